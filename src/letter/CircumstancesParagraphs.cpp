@@ -1,9 +1,12 @@
 #include "letter/CircumstancesParagraphs.h"
 
+#include "record/ValueFrames.h"
+
 #include "letter/LetterHead.h"
 #include "letter/LetterRun.h"
 #include "record/DateForms.h"
 #include "record/TextRoutines.h"
+#include "record/ValueFrames.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -399,7 +402,7 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
     // " EUR" until the applicant types one).
     if (!salaryAmountGiven(r) && r.VarianteGehalt >= 0 && r.VarianteGehalt <= 2)
         return {};
-    const QString named = salaryAmountGiven(r) ? QString(u"Meine Gehaltsvorstellung liegt bei " + G + u". ") : QString();
+    const QString named = salaryAmountGiven(r) ? QString(u"Meine Gehaltsvorstellung liegt bei " + ValueFrames::withFullStop(G) + u" ") : QString();
     // The library's VG 1 and 2 lack their subject ("und würde", "und hoffe"); its VG 1 calls
     // the amount the current salary, but the applicant gives the salary wished for.
     switch (r.VarianteGehalt) {
@@ -620,7 +623,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             return translated.isEmpty() ? QString(u"I would be glad to agree on a start date for " + W + u" with you. ")
                                         : QString(u"My earliest possible start date for " + W + u" is " + translated + u". ");
         };
-        texts[0] = u"I could start " + W + u" at the next possible date. ";
+        texts[0] = u"I could start " + W + (yes(r.Frei) ? QStringLiteral(" at once. ") : QStringLiteral(" at the next possible date. "));
         texts[1] = could(start);
         texts[2] = u"I could start " + W + u" after the end of the school year. ";
         texts[3] = could(pupilStart);
@@ -644,7 +647,9 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
                                  + period + u". ");
     } else if (s.SchuelerversionFlag == 1) {
         const QString W = s.PraktikumFlag == 1 ? QStringLiteral("Das Praktikum") : QStringLiteral("Die Ausbildung");
-        texts[0] = W + u" bei Ihnen könnte ich zum nächsten Termin beginnen.";
+        // "Ab sofort" answered "yes": at once, not at a later date.
+        texts[0] = W + (yes(r.Frei) ? QStringLiteral(" bei Ihnen könnte ich sofort beginnen.")
+                                    : QStringLiteral(" bei Ihnen könnte ich zum nächsten Termin beginnen."));
         texts[1] = W + u" bei Ihnen könnte ich " + start.german + u" beginnen.";
         texts[2] = W + u" könnte ich nach Schuljahresende beginnen.";
         texts[3] = W + u" könnte ich " + pupilStart.german + u" beginnen.";

@@ -1,6 +1,6 @@
 #include "letter/JobTitle.h"
 
-#include "letter/WordLists.h"
+#include "record/WordLists.h"
 
 #include <QRegularExpression>
 #include <QStringList>

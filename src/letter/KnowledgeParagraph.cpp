@@ -2,6 +2,7 @@
 
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
+#include "record/ValueFrames.h"
 
 #include <QStringList>
 
@@ -34,32 +35,39 @@ QString additionalKnowledge(const Bewerbungsdaten &r, bool coursesNamed)
     }
     if (entries.isEmpty() || r.VarianteKenntnisse < 0 || r.VarianteKenntnisse > 2)
         return {};
-    // "K1", "K1 sowie K2", "K1, K2 sowie K3", "K1, K2, K3 sowie K4".
-    const QString list = LetterRun::listed(entries, u" sowie ");
+    // Each item in the dative ("in SAP, im Umgang mit Patienten sowie in Scannersystemen"); items
+    // that take no article share one "in" ("in Englisch, Excel sowie SAP"): "K1", "K1 sowie
+    // K2", "K1, K2 sowie K3", "K1, K2, K3 sowie K4".
+    QStringList phrases;
+    for (const QString &entry : std::as_const(entries))
+        phrases << ValueFrames::knowledgeIn(entry);
+    const bool bare = std::all_of(entries.cbegin(), entries.cend(), [](const QString &entry) {
+        return ValueFrames::knowledgeIn(entry) == u"in " + entry.simplified();
+    });
+    const QString list = bare ? QString(u"in " + LetterRun::listed(entries, u" sowie ")) : LetterRun::listed(phrases, u" sowie ");
 
     const bool familyA = r.FlagSonstigekenntnisse1 == 1 && coursesNamed;
     if (familyA) {
         switch (r.VarianteKenntnisse) {
         case 0:
-            return u"Darüber hinaus besitze ich Kenntnisse in " + list + u".";
+            return u"Darüber hinaus besitze ich Kenntnisse " + ValueFrames::withFullStop(list);
         case 1:
-            return u"Erwähnen möchte ich meine Kenntnisse in " + list + u".";
+            return u"Erwähnen möchte ich meine Kenntnisse " + ValueFrames::withFullStop(list);
         default:
-            return u"Nicht zu vergessen sind meine Kenntnisse in " + list + u".";
+            return u"Nicht zu vergessen sind meine Kenntnisse " + ValueFrames::withFullStop(list);
         }
     }
     if (coursesNamed)
         return {};
-    const bool one = entries.size() == 1;
+    // "hinsichtlich" would take the genitive, which a typed item rarely carries.
     switch (r.VarianteKenntnisse) {
     case 0:
-        return one ? QString(u"Besondere Kenntnisse besitze ich hinsichtlich " + list + u".")
-                   : QString(u"Besondere Kenntnisse besitze ich in " + list + u".");
+        // Not "besitze ich in": the languages' sentence after it may say so.
+        return u"Besondere Kenntnisse habe ich mir " + list + u" angeeignet.";
     case 1:
-        return one ? QString(u"Erwähnt seien meine Kenntnisse hinsichtlich " + list + u".")
-                   : QString(u"Erwähnt seien meine Kenntnisse in " + list + u".");
+        return u"Erwähnt seien meine Kenntnisse " + ValueFrames::withFullStop(list);
     default:
-        return u"Meine Kenntnisse in " + list + u" könnten von Vorteil sein.";
+        return u"Meine Kenntnisse " + list + u" könnten von Vorteil sein.";
     }
 }
 
@@ -115,23 +123,24 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     struct Sentence
     {
         const char16_t *before;
-        const char16_t *after;
     };
+    // A course is named by its title, which is no field ("auf dem Gebiet Hygienebeauftragte"):
+    // every variant lists the titles after a colon.
     static const Sentence several[3] = {
-        {u"Weiterbildungskurse habe ich auf den Gebieten ", u" besucht."},
-        {u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgende Kurse besucht: ", u"."},
-        {u"Folgende Weiterbildungskurse habe ich besucht: ", u"."},
+        {u"Weiterbildungskurse habe ich besucht: "},
+        {u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgende Kurse besucht: "},
+        {u"Folgende Weiterbildungskurse habe ich besucht: "},
     };
     static const Sentence one[3] = {
-        {u"Einen Weiterbildungskurs habe ich auf dem Gebiet ", u" besucht."},
-        {u"Weitergebildet habe ich mich auf dem Gebiet ", u"."},
-        {u"Auf dem Gebiet ", u" habe ich mich weitergebildet."},
+        {u"Einen Weiterbildungskurs habe ich besucht: "},
+        {u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgenden Kurs besucht: "},
+        {u"Weitergebildet habe ich mich mit diesem Kurs: "},
     };
     const int variant = r.VarianteKenntnisse;
     QString text;
     if (!courses.isEmpty() && variant >= 0 && variant <= 2) {
         const Sentence &sentence = courses.size() > 1 ? several[variant] : one[variant];
-        text = LetterRun::joined({QString::fromUtf16(sentence.before) + pieces + QString::fromUtf16(sentence.after), K});
+        text = LetterRun::joined({QString::fromUtf16(sentence.before) + ValueFrames::withFullStop(pieces), K});
     }
     if (courses.isEmpty())
         text = K;

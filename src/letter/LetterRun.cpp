@@ -107,6 +107,7 @@ QString LetterRun::continuedAfterComma(const QString &text)
         u"sicheres"_s, u"adäquates"_s, u"gute"_s,   u"sinnvolle"_s, u"moderne"_s,  u"ausreichende"_s,
         u"grundsätzlich"_s, u"folgende"_s, u"entsprechend"_s, u"darüber"_s, u"zu"_s, u"wenn"_s, u"seit"_s,
         u"durch"_s,   u"zurzeit"_s,  u"derzeit"_s,  u"bereits"_s,  u"schon"_s,     u"heute"_s,     u"zuletzt"_s,
+        u"bieten"_s,  u"brauchen"_s, u"suchen"_s,  u"haben"_s,   u"können"_s,    u"benötigen"_s,
         u"früher"_s,  u"vor"_s,      u"sehr"_s,     u"gerade"_s,   u"hier"_s,      u"nun"_s,       u"so"_s,
         u"wir"_s,     u"wer"_s,      u"was"_s,      u"welche"_s,   u"ob"_s,        u"weil"_s,      u"nachdem"_s,
         u"obwohl"_s,  u"neben"_s,    u"zudem"_s,    u"außerdem"_s, u"deshalb"_s,   u"daher"_s,     u"jetzt"_s,
@@ -142,6 +143,10 @@ void LetterRun::drucken(const QString &text)
     if (t.isEmpty())
         return;
     t = continuedAfterComma(t);
+    // A typed value that ends in an abbreviation ("p.a.", "Std.") ends the sentence with its own
+    // full stop.
+    static const QRegularExpression doubledStop(QStringLiteral("(?<![.])\\.\\.(?![.])"));
+    t.replace(doubledStop, QStringLiteral("."));
     separateParagraph();
     if (m_lineStart)
         m_paragraphHead = out.text().size();

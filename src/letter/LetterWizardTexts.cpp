@@ -167,8 +167,8 @@ QList<Caption> build()
         add(indexed(u"Label16", i), u"Nur Kenntnisse, die noch nicht unter 'Ausbildung' aufgeführt sind:",
             u"Only knowledges that are not yet listed under 'training':");
     for (int i : {4, 13, 14, 15})
-        add(indexed(u"Label16", i), u"(z. B. die Automatisierung von Produktionsprozessen)",
-            u"(e.g. the automation of production processes)");
+        add(indexed(u"Label16", i), u"(z. B. Automatisierung von Produktionsprozessen)",
+            u"(e.g. automation of production processes)");
     for (const char16_t *frame : {u"Frame29_4", u"Frame30_3", u"Frame31_2"})
         one(frame, u"Bezeichnung der Weiterbildung:", u"Designation of the further training:");
     for (int i = 2; i <= 4; ++i) {
@@ -325,6 +325,9 @@ QString defaultOpening1(Applicant who, const QString &Beruf)
         return u"hiermit bewerbe ich mich um einen Praktikumsplatz als " + job + u". ";
     if (who == Applicant::Apprentice)
         return u"hiermit bewerbe ich mich um eine Ausbildungsstelle als " + job + u". ";
+    // A title of both genders ("Koch/Köchin") names the position, not the applicant.
+    if (job.contains(u'/') || job.contains(u'*'))
+        return u"hiermit bewerbe ich mich um eine Stelle als " + job + u". ";
     return u"hiermit bewerbe ich mich als " + job + u". ";
 }
 

@@ -1,6 +1,6 @@
 #include "letter/NewspaperName.h"
 
-#include "letter/WordLists.h"
+#include "record/WordLists.h"
 
 #include <QStringList>
 

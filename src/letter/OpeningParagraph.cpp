@@ -8,7 +8,10 @@
 #include "letter/JobTitle.h"
 #include "letter/NewspaperName.h"
 #include "record/DateForms.h"
+#include "record/ValueFrames.h"
 #include "record/TextRoutines.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -38,6 +41,10 @@ KindGroup kindGroup(qint16 BerufsArt)
 QString printedPlace(const QString &article, const QString &name, const QString &date, Source source)
 {
     const QString from = date.trimmed().isEmpty() ? QString() : QString(u" vom " + date.trimmed());
+    // A source that is no newspaper takes its own preposition: "bei der Agentur für Arbeit", "am
+    // Schwarzen Brett", "auf StepStone".
+    if (const QString place = ValueFrames::advertPlace(name); !place.isEmpty())
+        return place + from;
     QString own;
     NewspaperName::withoutOwnArticle(name, &own);
     if (article.isEmpty() && own.isEmpty()) {
@@ -50,9 +57,9 @@ QString printedPlace(const QString &article, const QString &name, const QString 
 
 // The advert as the printed rows name it; a newspaper named without its article is introduced
 // as "der Zeitung …" and the advert is then not called a newspaper's a second time.
-QString advert(Source source, const QString &article)
+QString advert(Source source, const QString &article, const QString &name)
 {
-    if (source == Source::Other)
+    if (source == Source::Other || !ValueFrames::advertPlace(name).isEmpty())
         return QStringLiteral("Stellenanzeige");
     return article.isEmpty() ? QStringLiteral("Anzeige") : QStringLiteral("Zeitungsanzeige");
 }
@@ -62,6 +69,17 @@ QString asJob(const QString &Beruf)
 {
     const QString title = JobTitle::own(Beruf);
     return title.isEmpty() ? QString() : QString(u" als " + title);
+}
+
+// The job where the applicant speaks of himself ("mich bei Ihnen als … bewerben"): a title that
+// names both genders ("Koch/Köchin", "Erzieher*in") is the advert's, so it names the position.
+QString asOwnJob(const QString &Beruf)
+{
+    const QString title = JobTitle::own(Beruf);
+    static const QRegularExpression bothGenders(QStringLiteral("[/*:]|\\(in\\)|Innen\\b"));
+    if (!title.isEmpty() && title.contains(bothGenders))
+        return u" um die Stelle als " + title;
+    return asJob(Beruf);
 }
 
 // Where on the internet: the employer's home page, a job exchange or another web site; a site
@@ -98,7 +116,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
             return u"Ihrer Annonce " + R + u" konnte ich entnehmen, dass Sie " + einenB
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
-            return u"die interessante " + advert(source, r.Artikel) + u" " + R
+            return u"die interessante " + advert(source, r.Artikel, name) + u" " + R
                    + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen " + einenB
@@ -106,7 +124,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
         case 4:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
                    + u" Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
-                   + asJob(B) + u" bewerben zu dürfen. ";
+                   + asOwnJob(B) + u" bewerben zu dürfen. ";
         case 5:
             return u"über die von Ihnen veröffentlichte Stellenanzeige " + R
                    + u" habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil weitgehend abgedeckt."
@@ -114,7 +132,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
         }
         break;
     case KindGroup::Worker: {
-        const QString anzeige = advert(source, r.Artikel);
+        const QString anzeige = advert(source, r.Artikel, name);
         switch (r.VarianteStellenangebot) {
         case 0:
             return u"mit Interesse habe ich die Anzeige " + R + u" gelesen." + u" Für die Stelle" + asJob(B)
@@ -129,7 +147,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
                    + u" suchen. Deshalb bewerbe ich mich hiermit. ";
         case 4:
             return u"mit Interesse habe ich Ihre " + anzeige + u" " + R + u" gelesen."
-                   + u" Da Ihre Anforderungen gut zu mir passen, bewerbe ich mich bei Ihnen" + asJob(B) + u". ";
+                   + u" Da Ihre Anforderungen gut zu mir passen, bewerbe ich mich bei Ihnen" + asOwnJob(B) + u". ";
         case 5:
             return u"über die von Ihnen veröffentlichte Stellenanzeige " + R
                    + u" habe ich mich sehr gefreut, denn ich kann Ihre Anforderungen weitgehend erfüllen."
@@ -145,7 +163,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
             return u"Ihrer Annonce " + R + u" konnte ich mit Freude entnehmen, dass Sie " + einenB
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
-            return u"die interessante " + advert(source, r.Artikel) + u" " + R
+            return u"die interessante " + advert(source, r.Artikel, name) + u" " + R
                    + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen "
@@ -154,7 +172,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
         case 4:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
                    + u" Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
-                   + asJob(B) + u" bewerben zu dürfen. ";
+                   + asOwnJob(B) + u" bewerben zu dürfen. ";
         case 5:
             return u"über die von Ihnen veröffentlichte Stellenanzeige " + R
                    + u" habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil fast vollständig abgedeckt."
@@ -199,7 +217,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
         case 4:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen."
                    + u" Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
-                   + asJob(B) + u" bewerben zu dürfen. ";
+                   + asOwnJob(B) + u" bewerben zu dürfen. ";
         case 5:
             return (hp == 2 ? QStringLiteral("über die von Ihnen ") : QStringLiteral("über die ")) + place
                    + u" veröffentlichte Stellenanzeige habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil weitgehend abgedeckt."
@@ -222,7 +240,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
                    + u" suchen. Deshalb bewerbe ich mich hiermit. ";
         case 4:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen."
-                   + u" Da Ihre Anforderungen gut zu mir passen, bewerbe ich mich bei Ihnen" + asJob(B) + u". ";
+                   + u" Da Ihre Anforderungen gut zu mir passen, bewerbe ich mich bei Ihnen" + asOwnJob(B) + u". ";
         case 5:
             return u"über die " + place
                    + u" veröffentlichte Stellenanzeige habe ich mich sehr gefreut, denn ich kann Ihre Anforderungen weitgehend erfüllen."
@@ -246,7 +264,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
         case 4:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen."
                    + u" Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
-                   + asJob(B) + u" bewerben zu dürfen. ";
+                   + asOwnJob(B) + u" bewerben zu dürfen. ";
         case 5:
             return (home ? QStringLiteral("über die ") : QStringLiteral("über die von Ihnen ")) + place
                    + u" veröffentlichte Stellenanzeige habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil fast vollständig abgedeckt."
@@ -377,6 +395,20 @@ QString englishProposal(const Bewerbungsdaten &r, const LetterGeneratorState &s,
 // the <newspaper> of <date>.", a missing source or date leaving its words out instead of a gap;
 // an unsolicited application speaks of no advert. The job and another kind of source are the
 // applicant's German words and are translated.
+// The preposition of a source in English, told by the German one: a portal "on StepStone", an
+// office "through the Agentur für Arbeit", a board "on the Schwarzes Brett", a paper "in the".
+QString englishPreposition(const QString &germanSource)
+{
+    const QString place = ValueFrames::advertPlace(germanSource);
+    if (place.startsWith(u"auf ") && !place.startsWith(u"auf der ") && !place.startsWith(u"auf dem "))
+        return QStringLiteral(" on ");
+    if (place.startsWith(u"bei"))
+        return QStringLiteral(" through the ");
+    if (place.startsWith(u"am ") || place.startsWith(u"an ") || place.startsWith(u"auf "))
+        return QStringLiteral(" on the ");
+    return QStringLiteral(" in the ");
+}
+
 QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                         const OpeningParagraph::Translate &translate)
 {
@@ -391,6 +423,8 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
 
     QString where;
     bool dated = true;
+    // "of" a date is a newspaper's issue; an advert elsewhere was seen "on" it.
+    bool issue = false;
     if (r.StellenAngebotZ == u"i") {
         dated = false;
         const QString site = r.QuelleInternet.trimmed();
@@ -400,8 +434,12 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     } else if (r.StellenAngebotZ == u"n") {
         const QString source = english(r.Quelle);
         if (!source.isEmpty())
-            where = u" in the " + source;
+            where = englishPreposition(r.Quelle) + source;
+        issue = ValueFrames::advertPlace(r.Quelle).isEmpty();
+    } else if (!ValueFrames::advertPlace(r.Zeitung).isEmpty()) {
+        where = englishPreposition(r.Zeitung) + r.Zeitung.trimmed();
     } else if (!r.Zeitung.trimmed().isEmpty()) {
+        issue = true;
         // "in Die Welt": a name with its own article takes no "the".
         QString own;
         NewspaperName::withoutOwnArticle(r.Zeitung, &own);
@@ -418,7 +456,7 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     date = dated ? LetterHead::englishDate(date, american) : QString();
     QString sentence = u"I am writing to apply for " + what + u" advertised" + where;
     if (!date.isEmpty())
-        sentence += (where.isEmpty() ? QStringLiteral(" on ") : QStringLiteral(" of ")) + date;
+        sentence += (issue ? QStringLiteral(" of ") : QStringLiteral(" on ")) + date;
     return sentence + u".";
 }
 

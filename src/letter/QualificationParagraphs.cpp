@@ -4,8 +4,10 @@
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
 #include "letter/WorkExperienceParagraph.h"
+#include "record/ValueFrames.h"
 #include "richtext/RtfSegment.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,6 +36,10 @@ bool studiesCounts(const Bewerbungsdaten &r, int slot)
 // is named as the sector's: "Kenntnisse der Branche Automotive".
 QString sectorKnowledge(const QString &B)
 {
+    // A sector typed with its adjective ("öffentlicher Dienst") or a noun whose gender is told:
+    // "Branchenkenntnisse im öffentlichen Dienst".
+    if (const QString in = ValueFrames::knowledgeIn(B); B.at(0).isLower() && in != u"in " + B.simplified())
+        return u"Branchenkenntnisse " + in;
     const QString lower = B.toLower();
     const bool abbreviation = B.size() >= 2 && B == B.toUpper();
     const auto ends = [&lower](std::initializer_list<const char16_t *> endings) {
@@ -69,9 +75,18 @@ QualificationParagraphs::Flags QualificationParagraphs::flags(const Bewerbungsda
 QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const LetterGeneratorState &s, const Flags &f)
 {
     const QString lead = r.StellenAngebot == u"n" ? QStringLiteral(" Auf Grund ") : QStringLiteral("Auf Grund ");
-    QString begin = QStringLiteral("Auf Grund meiner Qualifikation ");
+    // "Schulbildung" only where school is the highest education: an applicant with a vocational
+    // training or a degree speaks of that. A pupil has his schooling, not yet a qualification.
+    const bool trained = std::any_of(std::begin(LetterFields::AusbildungBezeichnung), std::end(LetterFields::AusbildungBezeichnung),
+                                     [&r](LetterFields::Text field) { return !(r.*field).trimmed().isEmpty(); });
+    const bool graduated = r.Flagstudium1 == 1 || r.Flagstudium2 == 1;
+    const bool pupil = s.SchuelerversionFlag == 1;
+    const QString schooling = pupil || (!trained && !graduated) ? QStringLiteral("meiner Schulbildung ")
+                              : graduated && !trained            ? QStringLiteral("meines Studiums ")
+                                                                 : QStringLiteral("meiner Ausbildung ");
+    QString begin = pupil ? lead + schooling : QStringLiteral("Auf Grund meiner Qualifikation ");
     if (f.internship)
-        begin = lead + u"meiner Schulbildung ";
+        begin = lead + schooling;
     if (f.studies)
         begin = lead + u"meines Studiums ";
     if (f.apprenticeship)
@@ -81,7 +96,7 @@ QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const L
     if (f.apprenticeship && f.career)
         begin = lead + u"meiner Ausbildung und meines beruflichen Werdeganges ";
     if ((f.internship || f.studies) && f.career)
-        begin = lead + u"meiner Schulbildung und meines beruflichen Werdeganges ";
+        begin = lead + (f.studies ? QStringLiteral("meines Studiums ") : schooling) + u"und meines beruflichen Werdeganges ";
 
     const QString &e = r.Eignung;
     const bool good = e == u"j" || e == u"J";
@@ -123,17 +138,20 @@ QString QualificationParagraphs::englishQualification(const Bewerbungsdaten &r, 
     const bool medium = e == u"m" || e == u"M" || e.isEmpty();
     if (!good && !medium)
         return {};
-    QString basis = QStringLiteral("my qualifications");
+    // A pupil has his schooling, not yet qualifications; a degree and a training are one's
+    // education.
+    QString basis = s.SchuelerversionFlag == 1 ? QStringLiteral("my school education") : QStringLiteral("my qualifications");
     if (f.internship)
         basis = QStringLiteral("my schooling");
     if (f.studies)
         basis = QStringLiteral("my studies");
     if (f.apprenticeship)
-        basis = QStringLiteral("my vocational training");
+        basis = f.studies ? QStringLiteral("my education") : QStringLiteral("my vocational training");
     if (f.career)
         basis = QStringLiteral("my professional career");
     if (f.apprenticeship && f.career)
-        basis = QStringLiteral("my vocational training and my professional career");
+        basis = f.studies ? QStringLiteral("my education and my professional career")
+                          : QStringLiteral("my vocational training and my professional career");
     if ((f.internship || f.studies) && f.career)
         basis = QStringLiteral("my education and my professional career");
     const QString duty = r.BerufsArt == 3 ? QStringLiteral("this responsible position") : QStringLiteral("this position");
@@ -229,6 +247,31 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
                          });
     const QString gebiet = several ? QStringLiteral("auf den Gebieten ") : QStringLiteral("auf dem Gebiet ");
     const bool withB = row >= 4;
+    // A keyword that is a proof or a quality ("Exporterfahrung", "Staplerschein") is no field
+    // after "auf dem Gebiet": the keywords then follow a colon.
+    if (!std::all_of(fields.cbegin(), fields.cend(), ValueFrames::namesAField)) {
+        const QString listed = ValueFrames::withFullStop(list);
+        const QString branche = u"in der Branche " + B + u" gearbeitet";
+        switch (variant) {
+        case 0:
+            return (withB ? QString(u"Darüber hinaus habe ich bereits " + branche + u" und bringe mit, was Sie fordern: ")
+                          : QStringLiteral("Darüber hinaus bringe ich mit, was Sie fordern: "))
+                   + listed;
+        case 1:
+            return (withB ? QString(u"Entsprechend Ihrer Forderung habe ich bereits " + branche + u" und bringe mit: ")
+                          : QStringLiteral("Entsprechend Ihrer Forderung bringe ich mit: "))
+                   + listed;
+        case 2:
+            return (withB ? QString(u"Meine " + sectorKnowledge(B) + u" sind sicher von Vorteil, und ich bringe mit: ")
+                          : QStringLiteral("Sicher von Vorteil ist, was ich mitbringe: "))
+                   + listed;
+        default:
+            return (withB ? QString(u"Meine " + sectorKnowledge(B)
+                                    + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich mit: ")
+                          : QStringLiteral("Für die neue Stelle sehe ich als sehr wichtig an, was ich mitbringe: "))
+                   + listed;
+        }
+    }
 
     // The library's "bringe ich Erfahrungen ein auf dem Gebiet ..." puts the verb's particle
     // before its object; it closes the sentence here. After an inverted first clause the second
@@ -277,8 +320,8 @@ QString QualificationParagraphs::englishRequirement(const Flags &f, bool offer, 
                                   : QStringLiteral("my education makes");
     // The self-confident qualification sentence has called new fields a challenge already.
     const QString challenge = challengeSaid ? QStringLiteral(". ")
-                                            : QStringLiteral(", in particular, as I consider new fields of activities and issues "
-                                                             "as a welcome challenge. ");
+                                            : QStringLiteral(", not least because I see new fields of work and new tasks as a "
+                                                             "welcome challenge. ");
     // "sure" and "the role": the qualification sentence before says "I am convinced" and "this
     // position".
     return opening + u" and I am sure that " + what + u" me a competitive candidate for the role" + challenge;
@@ -308,16 +351,20 @@ QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::
         return u"an der " + uni + u" " + (town.isEmpty() || uni.contains(town) ? QString() : QString(town + u" "));
     };
     const auto subject = [&r](int slot) { return (r.*LetterFields::Studium[slot]).trimmed(); };
+    // "das Studium des Maschinenbaus", "der Sozialen Arbeit"; a subject of unknown grammar "im
+    // Fach Jura".
+    const auto studyOf = [](const QString &typed) {
+        const QString genitive = ValueFrames::studyGenitive(typed);
+        return genitive.isEmpty() ? QString(u"das Studium im Fach " + typed) : QString(u"das Studium " + genitive);
+    };
     const bool first = studiesCounts(r, 0) && !subject(0).isEmpty();
     if (first)
-        parts += (apprenticeship ? QStringLiteral("sowie das Studium der ") : QStringLiteral("das Studium der ")) + subject(0)
-                 + u" " + where(0);
+        parts += (apprenticeship ? QStringLiteral("sowie ") : QString()) + studyOf(subject(0)) + u" " + where(0);
     if (studiesCounts(r, 1) && !subject(1).isEmpty()) {
         if (first)
-            parts += u"und das Studium der " + subject(1) + u" ";
+            parts += u"und " + studyOf(subject(1)) + u" ";
         else
-            parts += (apprenticeship ? QStringLiteral("sowie das Studium der ") : QStringLiteral("das Studium der "))
-                     + subject(1) + u" " + where(1);
+            parts += (apprenticeship ? QStringLiteral("sowie ") : QString()) + studyOf(subject(1)) + u" " + where(1);
     }
     if (parts.isEmpty())
         return {};
@@ -363,8 +410,8 @@ QString QualificationParagraphs::pupilInternships(const Bewerbungsdaten &r)
                                              "verschaffen:"))
                    + par;
     for (const auto &[company, occupation] : std::as_const(internships))
-        text += rtfEscaped(occupation.isEmpty() ? QString(u"- Praktikum bei " + company)
-                                                : QString(u"- " + occupation + u" bei " + company))
+        text += rtfEscaped(occupation.isEmpty() ? QString(u"- Praktikum " + ValueFrames::atEmployer(company))
+                                                : QString(u"- " + occupation + u" " + ValueFrames::atEmployer(company)))
                 + par;
     return text
            + rtfEscaped(QStringLiteral("Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen, mich für diesen "
@@ -380,13 +427,26 @@ QString QualificationParagraphs::internships(const Bewerbungsdaten &r)
     }
     if (names.isEmpty())
         return {};
-    QString list = names.first();
-    for (qsizetype i = 1; i < names.size(); ++i)
-        list += (i == names.size() - 1 ? QStringLiteral(" und als ") : QStringLiteral(", als ")) + names.at(i);
+    // An internship named by its intern ("Praktikant im Einkauf") is named by what follows:
+    // "mein Praktikum im Einkauf", not "Praktikum als Praktikant".
+    static const QRegularExpression intern(QStringLiteral("^(Praktikant(in|/in|\\*in|:in)?|Intern|Praktikum)\\b\\s*"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList items;
+    for (const QString &name : std::as_const(names)) {
+        // Only where a place or a field with its preposition follows ("im Einkauf").
+        const QString rest = QString(name).remove(intern).trimmed();
+        const bool placeFollows = rest.isEmpty() || rest.at(0).isLower();
+        items << (rest == name || !placeFollows ? QString(u"als " + name) : rest);
+    }
+    items.removeIf([](const QString &item) { return item.isEmpty(); });
+    QString list;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        list += (i == 0 ? QString() : i == items.size() - 1 ? QStringLiteral(" und ") : QStringLiteral(", ")) + items.at(i);
+    const QString what = list.isEmpty() ? QString() : QString(u" " + list);
     // "für meinen berufliche Praxis" of the library is mended.
     if (names.size() == 1)
-        return u"Nicht nur interessant, sondern vor allem hilfreich war mein Praktikum als " + list + u". ";
-    return u"Nicht nur interessant, sondern vor allem für meine berufliche Praxis hilfreich waren meine Praktika als " + list
+        return u"Nicht nur interessant, sondern vor allem hilfreich war mein Praktikum" + what + u". ";
+    return u"Nicht nur interessant, sondern vor allem für meine berufliche Praxis hilfreich waren meine Praktika" + what
            + u". ";
 }
 
@@ -447,10 +507,16 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
                             : QStringLiteral("Previously I worked as "))
                 + as;
         // A sentence whose field was left empty would stand without its object.
+        // The tasks are the typed tasks; the field of work is a sentence of its own.
+        const QString tasks = english(r.Aufgabe);
         const QString field = english(r.Gebiet);
         const QString area = english(r.Bereich);
+        if (!tasks.isEmpty())
+            text += (current ? QStringLiteral("My main tasks include ") : QStringLiteral("My main tasks included "))
+                    + ValueFrames::withFullStop(tasks) + u" ";
         if (!field.isEmpty())
-            text += (current ? QStringLiteral("My main tasks include ") : QStringLiteral("My main tasks included ")) + field + u". ";
+            text += (current ? QStringLiteral("My field of work is ") : QStringLiteral("My field of work was "))
+                    + ValueFrames::withFullStop(field) + u" ";
         if (!area.isEmpty())
             // The area is a region covered, not a field: a place name stands as it is.
             text += (current ? QStringLiteral("My area of operation is ") : QStringLiteral("My area of operation was "))

@@ -266,8 +266,8 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
           u"Engagement bringe ich immer ein und Eigenverantwortung bin ich gewohnt"},
          {u" Zuverlässigkeit ist immer die erforderliche Basis meiner Arbeit.", u" Flexibilität ist die erforderliche Basis meiner Arbeit.",
           u" Zuverlässigkeit ist immer die erforderliche Basis meiner Arbeit, und die erforderliche Flexibilität habe ich."}},
-        {{u" und Zuverlässigkeit ist ein MUSS", u" und die erforderliche Flexibilität habe ich",
-          u". Zuverlässigkeit ist für mich ein MUSS, und die erforderliche Flexibilität habe ich"},
+        {{u" und Zuverlässigkeit ist ein Muss", u" und die erforderliche Flexibilität habe ich",
+          u". Zuverlässigkeit ist für mich ein Muss, und die erforderliche Flexibilität habe ich"},
          {u"Engagement bringe ich gerne ein", u"Eigenverantwortung übernehme ich gerne",
           u"Engagement bringe ich ein und Eigenverantwortung übernehme ich gerne"},
          {t2Plain[0], t2Plain[1], t2Plain[2]}},
@@ -305,8 +305,16 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
     if (VE == 4)
         return engaged || responsible || reliable || flexible ? QString(u"Ich arbeite " + qualities(QStringLiteral("flexibel")) + u".")
                                                               : QString();
-    if (engaged && responsible)
-        return QString::fromUtf16(g.lead[2]) + T1 + u".";
+    if (engaged && responsible) {
+        // The lead joins two clauses already: a third stands as a sentence of its own.
+        QString rest = T1;
+        if (rest.startsWith(u" und ")) {
+            rest = rest.mid(5);
+            rest[0] = rest.at(0).toUpper();
+            rest.prepend(u". ");
+        }
+        return QString::fromUtf16(g.lead[2]) + rest + u".";
+    }
     if (engaged)
         return QString::fromUtf16(g.lead[0]) + T1 + u".";
     if (responsible)

@@ -1,6 +1,7 @@
 #include "letter/WorkExperienceParagraph.h"
 
-#include "letter/GermanNoun.h"
+#include "record/GermanNoun.h"
+#include "record/ValueFrames.h"
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
 
@@ -83,11 +84,21 @@ QString description(const Bewerbungsdaten &r, bool present)
     };
     QString text;
     if (!r.Gebiet.isEmpty())
-        text += QString::fromUtf16(present ? row.fieldNow : row.fieldPast) + named(r.Gebiet) + u".";
-    if (!r.Aufgabe.isEmpty())
-        text += QString::fromUtf16(present ? row.tasksNow : row.tasksPast) + r.Aufgabe + u".";
+        text += QString::fromUtf16(present ? row.fieldNow : row.fieldPast) + ValueFrames::withFullStop(named(r.Gebiet.trimmed()));
+    // Tasks typed as nouns take their article ("umfassen die Leitung der Buchhaltung"); tasks
+    // typed as verbs or of unknown grammar stand after a colon, which holds any wording.
+    const QString tasks = r.Aufgabe.trimmed();
+    if (!tasks.isEmpty()) {
+        const QString object = r.VarianteStellenbeschreibung == 2 ? QString() : ValueFrames::tasksObject(tasks);
+        if (r.VarianteStellenbeschreibung == 2)
+            text += QString::fromUtf16(present ? row.tasksNow : row.tasksPast) + ValueFrames::withFullStop(tasks);
+        else if (!object.isEmpty())
+            text += QString::fromUtf16(present ? row.tasksNow : row.tasksPast) + ValueFrames::withFullStop(object);
+        else
+            text += QString::fromUtf16(present ? row.tasksNow : row.tasksPast) + u"Folgendes: " + ValueFrames::withFullStop(tasks);
+    }
     if (!r.Bereich.isEmpty())
-        text += QString::fromUtf16(present ? row.areaNow : row.areaPast) + named(r.Bereich) + u".";
+        text += QString::fromUtf16(present ? row.areaNow : row.areaPast) + ValueFrames::withFullStop(named(r.Bereich.trimmed()));
     return text;
 }
 
@@ -190,35 +201,35 @@ WorkExperienceParagraph::Text WorkExperienceParagraph::compose(const Bewerbungsd
         switch (text.situation) {
         case Situation::S1:
             head = leads->s1;
-            body = u" So war ich bereits als " + L + u" bei " + E + u" tätig.";
+            body = u" So war ich bereits als " + L + u" " + ValueFrames::atEmployer(E, true) + u" tätig.";
             break;
         case Situation::S2:
             head = leads->s2s3;
-            body = u" Heute bin ich als " + L + u" bei " + A + u" tätig.";
+            body = u" Heute bin ich als " + L + u" " + ValueFrames::atEmployer(A, true) + u" tätig.";
             break;
         case Situation::S3:
             head = leads->s2s3;
-            body = u" Zuletzt war ich als " + L + u" bei " + A + u" tätig.";
+            body = u" Zuletzt war ich als " + L + u" " + ValueFrames::atEmployer(A, true) + u" tätig.";
             break;
         case Situation::S4:
             head = leads->s4s6;
-            body = u" habe ich bei meiner heutigen und der vorletzten Tätigkeit als " + L + u" erworben. Heute bin ich bei "
-                   + A + u" tätig.";
+            body = u" habe ich bei meiner heutigen und der vorletzten Tätigkeit als " + L + u" erworben. Heute bin ich "
+                   + ValueFrames::atEmployer(A, true) + u" tätig.";
             break;
         case Situation::S5:
             head = leads->s4s6;
-            body = u" habe ich bei meiner letzten und vorletzten Tätigkeit als " + L + u" erworben. Zuletzt war ich bei "
-                   + A + u" tätig.";
+            body = u" habe ich bei meiner letzten und vorletzten Tätigkeit als " + L + u" erworben. Zuletzt war ich "
+                   + ValueFrames::atEmployer(A, true) + u" tätig.";
             break;
         case Situation::S6:
             head = leads->s4s6;
-            body = u" habe ich bei meiner heutigen und früheren Tätigkeit als " + L + u" erworben. Heute bin ich bei "
-                   + A + u" tätig.";
+            body = u" habe ich bei meiner heutigen und früheren Tätigkeit als " + L + u" erworben. Heute bin ich "
+                   + ValueFrames::atEmployer(A, true) + u" tätig.";
             break;
         case Situation::S7:
             head = leads->s7;
-            body = u" habe ich bei meiner letzten und früheren Tätigkeit als " + L + u" erworben. Zuletzt war ich bei "
-                   + A + u" tätig.";
+            body = u" habe ich bei meiner letzten und früheren Tätigkeit als " + L + u" erworben. Zuletzt war ich "
+                   + ValueFrames::atEmployer(A, true) + u" tätig.";
             break;
         case Situation::None:
             break;

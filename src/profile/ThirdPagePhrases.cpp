@@ -59,16 +59,32 @@ QString itLevel(const QString &level, bool english)
     return languageLevel(level, english);
 }
 
-QString firstJob()
+QString firstJob(bool english)
 {
+    if (english)
+        return s(u"This is my first position after my training. Working in your company would be the best possible start "
+                 u"to my professional life for me. I would be glad to prove my strong motivation to you.");
     return s(u"Dies ist meine erste Stelle nach meiner Ausbildung. In der Mitarbeit in Ihrer Firma sehe ich für "
              u"mich den bestmöglichen Einstieg ins Berufsleben. Ich würde mich freuen, wenn ich meine hohe "
              u"Motivation bei Ihnen unter Beweis stellen darf.");
 }
 
-QString unemployed(bool betriebsbedingt, bool eigeneKuendigung)
+QString unemployed(bool betriebsbedingt, bool eigeneKuendigung, bool english)
 {
     // The last matching row wins.
+    if (english) {
+        if (eigeneKuendigung)
+            return s(u"Having resigned from my last position, I am currently unfortunately without work. The reasons are "
+                     u"personal, and I will be glad to explain them to you in person. I look forward to a new challenge and "
+                     u"see excellent prospects for myself in working for your company. I will be glad to prove my strong "
+                     u"motivation to you.");
+        if (betriebsbedingt)
+            return s(u"As my position was made redundant, I am currently unfortunately without work and look forward to a new "
+                     u"challenge. I see excellent prospects in working for your company. I will be glad to prove my strong "
+                     u"motivation to you.");
+        return s(u"I am currently without work and look forward to a new challenge. I see excellent prospects in working for "
+                 u"your company. I can assure you that I will prove my strong motivation to you.");
+    }
     if (eigeneKuendigung)
         return s(u"Auf Grund meiner eigenen Kündigung bin ich zurzeit leider arbeitslos. Die Gründe liegen im "
                  u"persönlichen Bereich, die ich Ihnen gerne persönlich erläutern werde. Ich freue mich auf eine "
@@ -83,8 +99,38 @@ QString unemployed(bool betriebsbedingt, bool eigeneKuendigung)
              u"Motivation bei Ihnen unter Beweis stellen werde.");
 }
 
-QString jobChange(bool I, bool E, bool A)
+QString jobChange(bool I, bool E, bool A, bool english)
 {
+    if (english) {
+        const QString commonEn = s(u"Although I fulfil my present tasks successfully and the working environment is a good "
+                                   u"one, I would like to take this opportunity. I look forward to a new challenge and see "
+                                   u"excellent prospects for myself in working for your company. I will be glad to prove my "
+                                   u"strong motivation.");
+        QString text;
+        if (I)
+            text = s(u"The position offered gives me the range of tasks I wish for, which my present position offers only in "
+                     u"part. ")
+                   + commonEn;
+        if (E)
+            text = s(u"The position offered gives me opportunities to develop that I have not had in my present work. ")
+                   + commonEn;
+        if (I && E)
+            text = s(u"The position offered gives me not only the ideal range of tasks but also opportunities to develop "
+                     u"personally. ")
+                   + commonEn;
+        if (A)
+            text = s(u"The position offered gives me the advancement I wish for, which my present work has not offered. ")
+                   + commonEn;
+        if (A && I)
+            text = s(u"The position offered gives me not only the advancement I wish for but also the ideal range of tasks, "
+                     u"which my present work has not offered. ")
+                   + commonEn;
+        if (A && I && E)
+            text = s(u"The position offered gives me not only the advancement I wish for, with excellent prospects, but also "
+                     u"the ideal range of tasks, which my present work has not offered. ")
+                   + commonEn;
+        return text;
+    }
     // The rows are tested in this order and the last matching one wins; A with E but without I
     // therefore gives the paragraph of A alone.
     const QString common = s(u"Obwohl ich die jetzige Aufgabe mit Erfolg erfülle und das Umfeld durchaus positiv "
@@ -109,16 +155,16 @@ QString jobChange(bool I, bool E, bool A)
                  u"Entwicklungsmöglichkeiten. ")
                + common;
     if (A)
-        text = s(u"Die angebotene Stelle bietet für mich der gewünschte Aufstieg. Diese Perspektive hat sich bei der "
+        text = s(u"Die angebotene Stelle bietet mir den gewünschten Aufstieg. Diese Perspektive hat sich bei der "
                  u"bisherigen Tätigkeit leider nicht geboten. ")
                + common;
     if (A && I)
-        text = s(u"Die angebotene Stelle bietet für mich nicht nur den gewünschte Aufstieg, sondern auch das ideale "
+        text = s(u"Die angebotene Stelle bietet mir nicht nur den gewünschten Aufstieg, sondern auch das ideale "
                  u"Aufgabenfeld. Diese Perspektive hat sich bei der bisherigen Tätigkeit leider nicht geboten. ")
                + common;
     if (A && I && E)
         text = s(u"Die angebotene Stelle bietet für mich nicht nur den gewünschten Aufstieg mit hervorragenden "
-                 u"Perspektiven, sondern auch das ideale Aufgabenfeld. Diese Voraussetzungen hat sich bei der "
+                 u"Perspektiven, sondern auch das ideale Aufgabenfeld. Diese Voraussetzungen haben sich bei der "
                  u"bisherigen Tätigkeit leider nicht geboten. ")
                + common;
     return text;

@@ -29,12 +29,13 @@ QString heading(List list, bool plural, bool english);
 QString languageLevel(const QString &level, bool english);
 QString itLevel(const QString &level, bool english);
 
-// The motivation paragraphs in German: the first job, unemployment by the two kinds of
-// termination (the own one wins), and the job change by its three reasons (empty when none is
-// ticked).
-QString firstJob();
-QString unemployed(bool betriebsbedingt, bool eigeneKuendigung);
-QString jobChange(bool identifizierung, bool entwicklung, bool aufstieg);
+// The motivation paragraphs, in German or English: the first job, unemployment by the two kinds
+// of termination (the own one wins), and the job change by its three reasons (empty when none is
+// ticked). They are the program's own sentences: an English page has them in English whether or
+// not a translation service is set.
+QString firstJob(bool english = false);
+QString unemployed(bool betriebsbedingt, bool eigeneKuendigung, bool english = false);
+QString jobChange(bool identifizierung, bool entwicklung, bool aufstieg, bool english = false);
 
 } // namespace ThirdPagePhrases
 

@@ -425,27 +425,31 @@ bool writeMotivation(ThirdPageRun &run)
     }
 
     // Each paragraph in one piece; the editor wraps it.
-    auto paragraph = [&run](const QString &german, int block, bool closing) {
-        const QString text = run.translated(german, block);
+    auto paragraph = [&run](const QString &german, int block) {
+        run.write(kPlainF2);
+        run.highlight(7);
+        run.writeText(run.translated(german, block));
+    };
+    // The program's own paragraphs stand in the page's language; only the applicant's own
+    // reason goes to the translation.
+    const auto own = [&run](const QString &text) {
         run.write(kPlainF2);
         run.highlight(7);
         run.writeText(text);
-        if (closing && !text.isEmpty())
+        if (!text.isEmpty())
             run.write(QStringLiteral("\\par\\par "));
     };
+    const bool en = run.english();
     if (erste)
-        paragraph(ThirdPagePhrases::firstJob(), 540, true);
+        own(ThirdPagePhrases::firstJob(en));
     if (arbeitslos)
-        paragraph(ThirdPagePhrases::unemployed(optionChosen(r.BetriebsbedingeKuendigungFlag), r.EigeneKuendigungFlag),
-                  550, true);
+        own(ThirdPagePhrases::unemployed(optionChosen(r.BetriebsbedingeKuendigungFlag), r.EigeneKuendigungFlag, en));
     if (wechsel)
-        paragraph(ThirdPagePhrases::jobChange(optionChosen(r.IdentifizierungFlag),
-                                              optionChosen(r.EntwicklungsmoeglichkeitFlag),
-                                              optionChosen(r.AufstiegFlag)),
-                  560, true);
+        own(ThirdPagePhrases::jobChange(optionChosen(r.IdentifizierungFlag), optionChosen(r.EntwicklungsmoeglichkeitFlag),
+                                        optionChosen(r.AufstiegFlag), en));
     // The applicant's own reason is a sentence of the page: a capital at its start, a full stop at its end.
     if (!r.GrundEigeneFormulierung.isEmpty())
-        paragraph(TextRoutines::ownSentence(r.GrundEigeneFormulierung), 570, false);
+        paragraph(TextRoutines::ownSentence(r.GrundEigeneFormulierung), 570);
     return run.stopsAt(u"DS8010") || run.stopsAt(u"DS8020") || run.stopsAt(u"DS8030") || run.stopsAt(u"DS8040");
 }
 

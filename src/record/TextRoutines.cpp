@@ -59,7 +59,9 @@ QString TextRoutines::fragment(const QString &typed)
         // common one.
         const QString word = text.section(u' ', -1).toLower();
         static const QStringList common = {u"usw."_s, u"etc."_s, u"bzw."_s, u"ca."_s,   u"str."_s,  u"nr."_s,   u"dr."_s,
-                                           u"inkl."_s, u"zzgl."_s, u"ggf."_s, u"evtl."_s, u"ing."_s, u"dipl."_s, u"mind."_s};
+                                           u"inkl."_s, u"zzgl."_s, u"ggf."_s, u"evtl."_s, u"ing."_s, u"dipl."_s, u"mind."_s,
+                                           u"mtl."_s, u"monatl."_s, u"jährl."_s, u"std."_s, u"tägl."_s, u"wöchentl."_s,
+                                           u"max."_s, u"min."_s, u"bzgl."_s, u"abzgl."_s, u"brt."_s};
         const bool abbreviation = word.chopped(1).contains(u'.') || common.contains(word);
         if (!abbreviation)
             text.chop(1);

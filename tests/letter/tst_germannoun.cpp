@@ -1,4 +1,4 @@
-#include "letter/GermanNoun.h"
+#include "record/GermanNoun.h"
 
 #include <QTest>
 

@@ -75,29 +75,29 @@ private Q_SLOTS:
         const QStringList none;
         const QStringList four = {u"Englisch"_qs, u"Excel"_qs, u"Access"_qs, u"SAP"_qs};
         QTest::newRow("courses 2, 5, 8, variant 0") << u"1=Erste-Hilfe;2=A;5=B;8=C"_qs << none << 0 << 0
-                                                     << u"Weiterbildungskurse habe ich auf den Gebieten Erste-Hilfe, A, B sowie C besucht."_qs;
+                                                     << u"Weiterbildungskurse habe ich besucht: Erste-Hilfe, A, B sowie C."_qs;
         QTest::newRow("two courses, variant 1") << u"1=Erste-Hilfe;3=Buchhaltung"_qs << none << 1 << 0
                                                 << u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgende Kurse besucht: Erste-Hilfe sowie Buchhaltung."_qs;
         QTest::newRow("two courses and K, variant 2") << u"1=Erste-Hilfe;3=Buchhaltung"_qs << QStringList{u"Englisch"_qs} << 2 << 0
                                                       << u"Folgende Weiterbildungskurse habe ich besucht: Erste-Hilfe sowie Buchhaltung. Nicht zu vergessen sind meine Kenntnisse in Englisch."_qs;
         QTest::newRow("one course 4, variant 2, with K")
             << u"1=Erste-Hilfe;4=Buchhaltung"_qs.section(u';', 1) << QStringList{u"Englisch"_qs, u"Französisch"_qs} << 2 << 1
-            << u"Auf dem Gebiet Buchhaltung habe ich mich weitergebildet. Nicht zu vergessen sind meine Kenntnisse in Englisch sowie Französisch."_qs;
+            << u"Weitergebildet habe ich mich mit diesem Kurs: Buchhaltung. Nicht zu vergessen sind meine Kenntnisse in Englisch sowie Französisch."_qs;
         QTest::newRow("one course, variant 0") << u"1=Erste-Hilfe"_qs << none << 0 << 0
-                                               << u"Einen Weiterbildungskurs habe ich auf dem Gebiet Erste-Hilfe besucht."_qs;
+                                               << u"Einen Weiterbildungskurs habe ich besucht: Erste-Hilfe."_qs;
         QTest::newRow("one course, variant 1, family A K")
             << u"1=Erste-Hilfe"_qs << QStringList{u"Englisch"_qs, u"Französisch"_qs} << 1 << 0
-            << u"Weitergebildet habe ich mich auf dem Gebiet Erste-Hilfe. Erwähnen möchte ich meine Kenntnisse in Englisch sowie Französisch."_qs;
+            << u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgenden Kurs besucht: Erste-Hilfe. Erwähnen möchte ich meine Kenntnisse in Englisch sowie Französisch."_qs;
         QTest::newRow("family A, four entries, variant 0")
             << u"1=Erste-Hilfe;2=Buchhaltung"_qs << four << 0 << 0
-            << u"Weiterbildungskurse habe ich auf den Gebieten Erste-Hilfe sowie Buchhaltung besucht. Darüber hinaus besitze ich Kenntnisse in Englisch, Excel, Access sowie SAP."_qs;
+            << u"Weiterbildungskurse habe ich besucht: Erste-Hilfe sowie Buchhaltung. Darüber hinaus besitze ich Kenntnisse in Englisch, Excel, Access sowie SAP."_qs;
         QTest::newRow("family B, one entry, variant 0") << QString() << QStringList{u"Englisch"_qs} << 0 << 0
-                                                        << u"Besondere Kenntnisse besitze ich hinsichtlich Englisch."_qs;
+                                                        << u"Besondere Kenntnisse habe ich mir in Englisch angeeignet."_qs;
         QTest::newRow("family B, three entries, variant 0") << QString() << four.mid(0, 3) << 0 << 0
-                                                            << u"Besondere Kenntnisse besitze ich in Englisch, Excel sowie Access."_qs;
+                                                            << u"Besondere Kenntnisse habe ich mir in Englisch, Excel sowie Access angeeignet."_qs;
         // "Erwähnt sei meine" and the double blank of the library are mended.
         QTest::newRow("family B, one entry, variant 1") << QString() << QStringList{u"Englisch"_qs} << 1 << 0
-                                                        << u"Erwähnt seien meine Kenntnisse hinsichtlich Englisch."_qs;
+                                                        << u"Erwähnt seien meine Kenntnisse in Englisch."_qs;
         QTest::newRow("family B, two entries, variant 1") << QString() << four.mid(0, 2) << 1 << 0
                                                           << u"Erwähnt seien meine Kenntnisse in Englisch sowie Excel."_qs;
         QTest::newRow("family B, two entries, variant 2") << QString() << four.mid(0, 2) << 2 << 0
@@ -108,16 +108,16 @@ private Q_SLOTS:
         // An entry left empty between two others leaves no hole; a marked course without a title
         // is no course.
         QTest::newRow("an empty entry is left out") << QString() << QStringList{u"Excel"_qs, QString(), u"Access"_qs} << 0 << 1
-                                                    << u"Besondere Kenntnisse besitze ich in Excel sowie Access."_qs;
+                                                    << u"Besondere Kenntnisse habe ich mir in Excel sowie Access angeeignet."_qs;
         QTest::newRow("a marked course without title") << u"1=Erste-Hilfe;3="_qs << none << 0 << 0
-                                                       << u"Einen Weiterbildungskurs habe ich auf dem Gebiet Erste-Hilfe besucht."_qs;
+                                                       << u"Einen Weiterbildungskurs habe ich besucht: Erste-Hilfe."_qs;
         QTest::newRow("variant 3: nothing") << u"1=Erste-Hilfe;2=Buchhaltung"_qs << four << 3 << 1 << QString();
         // Kinds 0 and 2 drop the course sentence when the CV's first course is missing; the
         // knowledge then stands alone, not "Darüber hinaus".
         QTest::newRow("kind 2, first course missing") << u"3=Buchhaltung;5=Steuern"_qs << QStringList{u"Englisch"_qs} << 0 << 2
-                                                      << u"Besondere Kenntnisse besitze ich hinsichtlich Englisch."_qs;
+                                                      << u"Besondere Kenntnisse habe ich mir in Englisch angeeignet."_qs;
         QTest::newRow("kind 1 keeps it") << u"3=Buchhaltung;5=Steuern"_qs << QStringList{u"Englisch"_qs} << 0 << 1
-                                         << u"Weiterbildungskurse habe ich auf den Gebieten Buchhaltung sowie Steuern besucht. Darüber hinaus besitze ich Kenntnisse in Englisch."_qs;
+                                         << u"Weiterbildungskurse habe ich besucht: Buchhaltung sowie Steuern. Darüber hinaus besitze ich Kenntnisse in Englisch."_qs;
     }
 
     void text()
@@ -158,7 +158,7 @@ private Q_SLOTS:
         r.WerdegangWeiterbildung1.clear();
         KnowledgeParagraph::updateEdvFlag(r, flag);
         QCOMPARE(flag, 1);
-        QCOMPARE(KnowledgeParagraph::text(r, adult, flag), QString(u"Besondere Kenntnisse besitze ich hinsichtlich Englisch." + modern));
+        QCOMPARE(KnowledgeParagraph::text(r, adult, flag), QString(u"Besondere Kenntnisse habe ich mir in Englisch angeeignet." + modern));
         // All fourteen empty: back to 0.
         r.SonstigeKenntnis1.clear();
         KnowledgeParagraph::updateEdvFlag(r, flag);
@@ -181,7 +181,7 @@ private Q_SLOTS:
         r.VarianteKenntnisse = 1;
         r.BerufsArt = 1;
         QVERIFY(w.window.OK());
-        QVERIFY2(w.finalText().contains(u"\\par \r\nWeitergebildet habe ich mich auf dem Gebiet Buchhaltung. Erwähnen möchte ich meine Kenntnisse in Excel.\r\n\\par "_qs),
+        QVERIFY2(w.finalText().contains(u"\\par \r\nDa ich Weiterbildung für sehr wichtig erachte, habe ich folgenden Kurs besucht: Buchhaltung. Erwähnen möchte ich meine Kenntnisse in Excel.\r\n\\par "_qs),
                  qPrintable(w.finalText()));
         QCOMPARE(w.state.EDVKenntnisseErkanntFlag, qint16(1));
 

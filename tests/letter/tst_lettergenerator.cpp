@@ -369,7 +369,7 @@ private Q_SLOTS:
         const QString text = w.finalText();
         QVERIFY2(text.contains(u"Based on my professional career, I am convinced that I am well suited for this position.\r\n\\par \r\n\\par \r\n"
                                u"As you require, I have already worked in the EN[Maschinenbau] sector and have expert knowledge of EN[Hydraulik].\r\n\\par \r\n"
-                               u"\\par \r\nAt present I am working as an EN[Meister] at Firma 14. My main tasks include EN[Anlagenbau]. My area of operation is EN[Montage]. \r\n\\par \r\n"
+                               u"\\par \r\nAt present I am working as an EN[Meister] at Firma 14. My main tasks include EN[Wartung]. My field of work is EN[Anlagenbau]. My area of operation is EN[Montage]. \r\n\\par \r\n"
                                u"\\par \r\nSince I am currently employed, I could start after the notice period. \r\n\\par "_qs),
                  qPrintable(text.right(700)));
         QVERIFY(!text.contains(u"Früher"_qs));
@@ -380,7 +380,7 @@ private Q_SLOTS:
         educated(r);
         r.Branche = u"Finanzwesen"_qs;
         QVERIFY(w.translatedOK());
-        QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am sure that my education, professional career and experience make me a competitive candidate for the role, in particular, as I consider new fields of activities and issues as a welcome challenge. \r\n"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am sure that my education, professional career and experience make me a competitive candidate for the role, not least because I see new fields of work and new tasks as a welcome challenge. \r\n"_qs));
         QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
         QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree in EN[BWL] at the EN[Universität] Mannheim and the professional experience and practice I have acquired in this field. Most recently I worked as an EN[Controller] at Alpha AG."_qs));
         QVERIFY(!w.finalText().contains(u"Praktika"_qs));
@@ -467,7 +467,7 @@ private Q_SLOTS:
         QTest::newRow("S8110 internships") << u"educated"_qs << u"S8110"_qs
                                            << u"als Werkstudent. \r\n\\par \r\n\\plain\\f2\\fs22 "_qs;
         QTest::newRow("S6010 knowledge") << u"jobs"_qs << u"S6010"_qs << u"für unerlässlich.\r\n\\par "_qs;
-        QTest::newRow("S6010 knowledge, pupil") << u"pupil"_qs << u"S6010"_qs << u"Computer.\r\n\\par "_qs;
+        QTest::newRow("S6010 knowledge, pupil") << u"pupil"_qs << u"S6010"_qs << u"angeeignet.\r\n\\par "_qs;
     }
 
     void bodyAnchors()
@@ -953,7 +953,7 @@ private Q_SLOTS:
         QTest::newRow("internship 1") << u"DE"_qs << true << 1 << false
                                       << u"hiermit bewerbe ich mich um einen Praktikumsplatz als Friseurin."_qs;
         QTest::newRow("internship 2") << u"DE"_qs << true << 2 << false
-                                      << u"Bieten Sie Schülerpraktika an? Dann würde ich mich gerne um einen geeigneten "
+                                      << u"bieten Sie Schülerpraktika an? Dann würde ich mich gerne um einen geeigneten "
                                          u"Praktikumsplatz als Friseurin bewerben."_qs;
         // After the salutation's comma the German sentence goes on in lower case.
         QTest::newRow("internship 1 edited") << u"DE"_qs << true << 1 << true << u"gerne würde ich Ihren Salon kennenlernen."_qs;
@@ -961,7 +961,7 @@ private Q_SLOTS:
         QTest::newRow("apprenticeship 1") << u"DE"_qs << false << 1 << false
                                           << u"hiermit bewerbe ich mich um eine Ausbildungsstelle als Friseurin."_qs;
         QTest::newRow("apprenticeship 2") << u"DE"_qs << false << 2 << false
-                                          << u"Brauchen Sie einen guten Auszubildenden? Dann würde ich mich gerne um einen "
+                                          << u"brauchen Sie einen guten Auszubildenden? Dann würde ich mich gerne um einen "
                                              u"geeigneten Ausbildungsplatz als Friseurin bewerben."_qs;
         QTest::newRow("English internship 1") << u"EN"_qs << true << 1 << false
                                               << u"I am writing to apply for an internship as an EN[Friseurin]."_qs;

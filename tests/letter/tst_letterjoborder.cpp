@@ -110,7 +110,7 @@ private Q_SLOTS:
         const LetterJobOrder::Slots before = LetterJobOrder::Slots::of(r);
 
         QVERIFY(w.window.OK());
-        QVERIFY2(w.finalText().contains(u"Heute bin ich als Job 14 bei Firma 14 tätig."_qs), qPrintable(w.finalText()));
+        QVERIFY2(w.finalText().contains(u"Heute bin ich als Job 14 bei der Firma 14 tätig."_qs), qPrintable(w.finalText()));
         QVERIFY(LetterJobOrder::Slots::of(w.state.record) == before);
         QCOMPARE(w.state.app.LetzterArbeitgeber, u"Firma 14"_qs);
     }

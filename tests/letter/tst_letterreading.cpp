@@ -1,12 +1,18 @@
 #include "frame/startup/SampleApplication.h"
+#include "letter/LetterFields.h"
 #include "letter/LetterWizardFields.h"
 #include "record/FieldTable.h"
+#include "record/ValueFrames.h"
 
 #include "GermanWords.h"
 #include "LetterFixture.h"
 #include "PreviewStandIn.h"
+#include "TypedValues.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -108,7 +114,18 @@ const QStringList &jobTitles()
         u"Steuerfachangestellte (m/w/d)"_qs, u"Head of Finance (m/f/d)"_qs, u"Bürokauffrau"_qs,
         u"Industriemechaniker"_qs,          u"Pflegefachkraft (m/w/d)"_qs, u"Software Engineer"_qs,
         u"Kaufmännischer Angestellter"_qs,  u"Sales Manager (all genders)"_qs, u"Assistenz der Geschäftsführung (w/m/d)"_qs,
-        u"Erzieher*in"_qs,                  u"Koch/Köchin"_qs,
+        u"Erzieher*in"_qs,                  u"Koch/Köchin"_qs,               u"Gesundheits- und Krankenpfleger"_qs,
+        u"Pflegefachfrau"_qs,               u"Medizinische Fachangestellte"_qs, u"Verkäuferin"_qs,
+        u"Kaufmann im Einzelhandel"_qs,     u"Fachkraft für Lagerlogistik (m/w/d)"_qs, u"Berufskraftfahrer"_qs,
+        u"Elektroniker für Betriebstechnik"_qs, u"Kfz-Mechatroniker (m/w/d)"_qs, u"Bäckereifachverkäuferin"_qs,
+        u"Sachbearbeiterin Buchhaltung"_qs, u"Verwaltungsfachangestellte (m/w/d)"_qs, u"Altenpfleger"_qs,
+        u"Zahnmedizinische Fachangestellte"_qs, u"Bankkaufmann"_qs,  u"Projektleiter (m/w/d)"_qs,
+        u"Teamleiterin Kundenservice"_qs,   u"Hotelfachfrau"_qs,         u"Servicekraft (m/w/d)"_qs,
+        u"Reinigungskraft"_qs,              u"Tischler/in"_qs,           u"Anlagenmechaniker SHK"_qs,
+        u"Mitarbeiter Empfang (m/w/d)"_qs,  u"Sozialarbeiterin"_qs,      u"Heilerziehungspfleger"_qs,
+        u"Fachinformatiker für Systemintegration"_qs, u"Personalreferentin"_qs, u"Steuerberater (m/w/d)"_qs,
+        u"Lehrer für Mathematik"_qs,        u"Physiotherapeutin"_qs,     u"Kassierer/in"_qs,
+        u"Disponent (m/w/d)"_qs,            u"Maler und Lackierer"_qs,   u"Einkäufer"_qs,
     };
     return titles;
 }
@@ -159,12 +176,35 @@ const QList<Newspaper> &newspapers()
         {u"Neue Osnabrücker Zeitung"_qs, u"der"_qs, u"in der Neuen Osnabrücker Zeitung"_qs},
         {u"Lübecker Nachrichten"_qs, u"den"_qs, u"in den Lübecker Nachrichten"_qs},
         {u"Schwarzwälder Bote"_qs, u"dem"_qs, u"im Schwarzwälder Boten"_qs},
+        // Sources that are no newspaper, with the article the applicant picks for them.
+        {u"Agentur für Arbeit"_qs, u"der"_qs, u"bei der Agentur für Arbeit"_qs},
+        {u"Jobbörse der Agentur für Arbeit"_qs, u"der"_qs, u"in der Jobbörse der Agentur für Arbeit"_qs},
+        {u"Jobcenter Kreis Gütersloh"_qs, u"dem"_qs, u"beim Jobcenter Kreis Gütersloh"_qs},
+        {u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, u"am Schwarzen Brett der Hochschule"_qs},
+        {u"Schwarzes Brett"_qs, u"dem"_qs, u"am Schwarzen Brett"_qs},
+        {u"StepStone"_qs, QString(), u"auf StepStone"_qs},
+        {u"Indeed"_qs, u"der"_qs, u"auf Indeed"_qs},
+        {u"XING"_qs, QString(), u"auf XING"_qs},
+        {u"LinkedIn"_qs, QString(), u"auf LinkedIn"_qs},
+        {u"meinestadt.de"_qs, QString(), u"auf meinestadt.de"_qs},
+        {u"Berufsinformationszentrum"_qs, u"dem"_qs, u"im Berufsinformationszentrum"_qs},
+        {u"IHK-Lehrstellenbörse"_qs, u"der"_qs, u"in der IHK-Lehrstellenbörse"_qs},
+        {u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, u"auf der Ausbildungsmesse Bielefeld"_qs},
+        {u"Arbeitsagentur"_qs, u"der"_qs, u"bei der Arbeitsagentur"_qs},
+        {u"Handwerkskammer Dortmund"_qs, u"der"_qs, u"bei der Handwerkskammer Dortmund"_qs},
+        {u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, u"auf der Homepage der Stadt Bielefeld"_qs},
+        {u"Kleinanzeigen"_qs, QString(), u"auf Kleinanzeigen"_qs},
+        {u"Facebook"_qs, QString(), u"auf Facebook"_qs},
+        {u"Instagram"_qs, QString(), u"auf Instagram"_qs},
+        {u"Azubiyo"_qs, QString(), u"auf Azubiyo"_qs},
+        {u"Gemeindeblatt Steinhagen"_qs, u"dem"_qs, u"im Gemeindeblatt Steinhagen"_qs},
+        {u"Westfalen-Blatt"_qs, u"dem"_qs, u"im Westfalen-Blatt"_qs},
     };
     return list;
 }
 
-// Regions and fields of work as typed, and as they stand after "Mein Einsatzgebiet ist".
-const QList<std::pair<QString, QString>> &regionsAndFields()
+// Regions as typed, and as they stand after "Mein Einsatzgebiet ist".
+const QList<std::pair<QString, QString>> &regions()
 {
     static const QList<std::pair<QString, QString>> list = {
         {u"Rhein-Neckar-Raum"_qs, u"der Rhein-Neckar-Raum"_qs},
@@ -179,6 +219,28 @@ const QList<std::pair<QString, QString>> &regionsAndFields()
         {u"Rhein-Main-Gebiet"_qs, u"das Rhein-Main-Gebiet"_qs},
         {u"Nordrhein-Westfalen"_qs, u"Nordrhein-Westfalen"_qs},
         {u"Schwarzwald"_qs, u"der Schwarzwald"_qs},
+        {u"Innenstadt"_qs, u"die Innenstadt"_qs},
+        {u"Altstadt"_qs, u"die Altstadt"_qs},
+        {u"Raum Bielefeld"_qs, u"der Raum Bielefeld"_qs},
+        {u"Kreis Gütersloh"_qs, u"der Kreis Gütersloh"_qs},
+        {u"Ostwestfalen-Lippe"_qs, u"Ostwestfalen-Lippe"_qs},
+        {u"Stadtgebiet"_qs, u"das Stadtgebiet"_qs},
+        {u"Münsterland"_qs, u"das Münsterland"_qs},
+        {u"Emsland"_qs, u"das Emsland"_qs},
+        {u"Region Stuttgart"_qs, u"die Region Stuttgart"_qs},
+        {u"Hamburg"_qs, u"Hamburg"_qs},
+        {u"Süddeutschland"_qs, u"Süddeutschland"_qs},
+        {u"Europa"_qs, u"Europa"_qs},
+        {u"Landkreis Gütersloh"_qs, u"der Landkreis Gütersloh"_qs},
+        {u"Großraum Hamburg"_qs, u"der Großraum Hamburg"_qs},
+    };
+    return list;
+}
+
+// Fields of work as typed, and as they stand after "Mein Tätigkeitsfeld ist".
+const QList<std::pair<QString, QString>> &fieldsOfWork()
+{
+    static const QList<std::pair<QString, QString>> list = {
         {u"Finanzbuchhaltung"_qs, u"die Finanzbuchhaltung"_qs},
         {u"Vertrieb"_qs, u"der Vertrieb"_qs},
         {u"Controlling"_qs, u"das Controlling"_qs},
@@ -189,6 +251,20 @@ const QList<std::pair<QString, QString>> &regionsAndFields()
         {u"Einkauf"_qs, u"der Einkauf"_qs},
         {u"Qualitätssicherung"_qs, u"die Qualitätssicherung"_qs},
         {u"Lagerlogistik"_qs, u"die Lagerlogistik"_qs},
+        {u"Pflege"_qs, u"die Pflege"_qs},
+        {u"Intensivstation"_qs, u"die Intensivstation"_qs},
+        {u"Notaufnahme"_qs, u"die Notaufnahme"_qs},
+        {u"Gastronomie"_qs, u"die Gastronomie"_qs},
+        {u"Einzelhandel"_qs, u"der Einzelhandel"_qs},
+        {u"Außendienst"_qs, u"der Außendienst"_qs},
+        {u"Innendienst"_qs, u"der Innendienst"_qs},
+        {u"Rechnungswesen"_qs, u"das Rechnungswesen"_qs},
+        {u"Marketing"_qs, u"das Marketing"_qs},
+        {u"Kundenbetreuung"_qs, u"die Kundenbetreuung"_qs},
+        {u"Produktion"_qs, u"die Produktion"_qs},
+        {u"Instandhaltung"_qs, u"die Instandhaltung"_qs},
+        {u"Logistik"_qs, u"die Logistik"_qs},
+        {u"Buchhaltung"_qs, u"die Buchhaltung"_qs},
     };
     return list;
 }
@@ -213,10 +289,24 @@ enum Dimension
     Rated,
     AdvertDate,
     Age,
+    Employer,
+    Course,
+    Task,
+    Study,
+    Knowledge,
+    Amount,
+    Background,
     Dimensions
 };
 const int kValues[Dimensions] = {6,  11, int(startForms().size()), 4, 4, int(jobTitles().size()), 2, 2, 3, 5,
-                                 int(newspapers().size()), int(regionsAndFields().size()), int(noticeForms().size()), 2, 3, 3, 3};
+                                 int(newspapers().size()), int(std::max(regions().size(), fieldsOfWork().size())), int(noticeForms().size()), 2, 3, 3, 3,
+                                 int(typedvalues::employers().size()), int(typedvalues::courses().size()),
+                                 int(typedvalues::tasks().size()), int(typedvalues::studySubjects().size()),
+                                 int(typedvalues::knowledge().size()), int(typedvalues::amounts().size()), 3};
+
+// What the applicant brings besides the CV's apprenticeship: a degree, a rated internship, or
+// nothing more.
+enum Background { Graduate, Intern, Trained };
 
 // One letter's answers: the kind, the style of each section, a quality profile (one quality
 // ticked, all of them, or none), a start form, languages and a licence of one or several classes,
@@ -236,11 +326,19 @@ struct Case
     int length() const { return pick[Length] == 4 ? 1 : 0; }
     bool offer() const { return kind == Kind::Offer || ((pupil() || kind == Kind::Management) && pick[Offer] == 0); }
     const Newspaper &newspaper() const { return newspapers().at(pick[Paper]); }
-    const std::pair<QString, QString> &region() const { return regionsAndFields().at(pick[Region]); }
+    const std::pair<QString, QString> &region() const { return regions().at(pick[Region] % regions().size()); }
     const std::pair<QString, QString> &field() const
     {
-        return regionsAndFields().at((pick[Region] + regionsAndFields().size() / 2) % regionsAndFields().size());
+        return fieldsOfWork().at(pick[Region] % fieldsOfWork().size());
     }
+
+    const typedvalues::Value &employer() const { return typedvalues::employers().at(pick[Employer]); }
+    const QString &course() const { return typedvalues::courses().at(pick[Course]); }
+    const typedvalues::Value &task() const { return typedvalues::tasks().at(pick[Task]); }
+    const typedvalues::Value &study() const { return typedvalues::studySubjects().at(pick[Study]); }
+    const typedvalues::Value &knowledge() const { return typedvalues::knowledge().at(pick[Knowledge]); }
+    const QString &amount() const { return typedvalues::amounts().at(pick[Amount]); }
+    int background() const { return pick[Background]; }
 
     QString name() const
     {
@@ -262,10 +360,10 @@ void apply(const Case &c, Letter &l)
         u"Firmenname=Nordwerk GmbH"_qs, u"Ansprech=j"_qs, u"Geschlecht=Frau"_qs, u"Anrede=Meier"_qs,
         u"StellenAngebotZ=j"_qs, u"Zeitung="_qs + c.newspaper().name, u"Artikel="_qs + c.newspaper().article,
         u"Anzeigendatum="_qs + advertDates.at(c.pick[AdvertDate]),
-        u"Branche=Logistik"_qs, u"FirmaFachwissen1=Kommissionierung"_qs, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt=45.000 EUR"_qs, u"Vertraulich=j"_qs, u"Grund=1"_qs,
+        u"Branche=Logistik"_qs, u"FirmaFachwissen1=Kommissionierung"_qs, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt="_qs + c.amount(), u"Vertraulich=j"_qs, u"Grund=1"_qs,
         u"WerdegangAusbildung1=j"_qs, u"FlagWerdegangTaetigkeit=1"_qs,
         u"Einleitungssatz1="_qs, u"Einleitungssatz2="_qs, u"Einleitungssatz="_qs,
-        u"Bereich="_qs + c.region().first, u"Gebiet="_qs + c.field().first, u"Aufgabe=Angebotsvergleiche"_qs,
+        u"Bereich="_qs + c.region().first, u"Gebiet="_qs + c.field().first, u"Aufgabe="_qs + c.task().typed,
         u"FirmaForderung1=Teamarbeit"_qs, u"FirmaForderung2=Sorgfalt"_qs, u"Alter="_qs + ages.at(c.pick[Age]),
     };
     // The first job, the most recent one or none rated important.
@@ -273,7 +371,7 @@ void apply(const Case &c, Letter &l)
         answers << (c.pick[Rated] == 0 ? u"WerdegangTaetigkeit1=j"_qs : u"WerdegangTaetigkeit5=j"_qs);
     // One apprenticeship (the CV's) or a second one.
     if (c.pick[Apprenticeships] == 1)
-        answers << u"AusbildungBezeichnung2=Bürokaufmann"_qs << u"Ausbildungsstelle2=Stadtwerke Kassel"_qs
+        answers << u"AusbildungBezeichnung2=Bürokaufmann"_qs << u"Ausbildungsstelle2=Gärtnerei Grünwald"_qs
                 << u"WerdegangAusbildung2=j"_qs;
     const bool offer = c.offer();
     answers << (offer ? u"StellenAngebot=j"_qs : u"StellenAngebot=n"_qs);
@@ -307,6 +405,25 @@ void apply(const Case &c, Letter &l)
     for (const QString &answer : std::as_const(answers)) {
         if (!LetterWizardFields::set(r, answer.section(u'=', 0, 0), answer.section(u'=', 1)))
             qFatal("unknown answer %s", qPrintable(answer));
+    }
+    // The CV's values of every kind as applicants type them: every job at the employer, the
+    // course, the degree or the internship, the knowledge.
+    for (int n = 0; n < 5; ++n)
+        r.*LetterFields::Stelle[n] = c.employer().typed;
+    r.Ausbildungsstelle1 = c.employer().typed;
+    r.Weiterbildung1 = c.course();
+    r.WerdegangWeiterbildung1 = u"j"_qs;
+    r.SonstigeKenntnis1 = c.knowledge().typed;
+    r.FlagSonstigekenntnisse1 = 1;
+    if (c.background() == Graduate) {
+        r.Flagstudium1 = 1;
+        r.Studium1 = c.study().typed;
+        r.Uni1 = u"Universität Kassel"_qs;
+        r.StOrt1 = u"Kassel"_qs;
+        r.WerdegangStudium1 = u"j"_qs;
+    } else if (c.background() == Intern) {
+        r.BerufsPraktikumBezeichnung1 = u"Praktikant im Einkauf"_qs;
+        r.WerdegangBerufspraktikum1 = u"j"_qs;
     }
     r.BerufsArt = qint16(c.kind == Kind::Management ? 3 : c.pupil() ? 0 : c.style() % 3);
     r.BerufsSegment = qint16(c.pupil() ? c.style() : 0);
@@ -472,6 +589,13 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"\"fehlende Qualifikation\"", QRegularExpression(u"fehlende Qualifikation"_qs)},
         {"each apprenticeship its own words", QRegularExpression(u"Ausbildung als [^.]* und meine Ausbildung als"_qs)},
         {"a region called a field", QRegularExpression(u"specialized in the field of"_qs)},
+        {"\"MUSS\" in capitals", QRegularExpression(u"\\bMUSS\\b"_qs)},
+        {"an internship \"als Praktikant\"", QRegularExpression(u"Praktik(um|a) als Praktikant"_qs)},
+        {"a date \"of\" a source that has no issues",
+         QRegularExpression(u"advertised (on|through) [^.]* of \\d"_qs)},
+        {"three clauses chained with \"und\"",
+         QRegularExpression(u"(bringe ich (immer |gerne )?ein|übernehme ich gerne|bin ich gewohnt) und [^.]* und "_qs)},
+        {"the English challenge of \"fields of activities and issues\"", QRegularExpression(u"activities and issues"_qs)},
         {"\"Mrs.\"", QRegularExpression(u"\\bMrs\\."_qs)},
         {"straight quotes", QRegularExpression(u"(^|[\\s(])['\"][^'\"\\n]{1,60}['\"](?=[\\s.,;:!?)]|$)"_qs)},
         // "Über ... würde ich mich freuen und stehe ...": the subject of the second clause is
@@ -589,7 +713,7 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         if (!flat.contains(c.newspaper().place))
             found << u"newspaper not declined: \""_qs + c.newspaper().place + u"\" missing in "_qs
                          + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 400);
-    } else if (newspaperNamed) {
+    } else if (newspaperNamed && c.newspaper().place.startsWith(u"in"_qs)) {
         // "advertised in Die Welt", "in the Süddeutsche Zeitung": the name's own article takes no "the".
         const QString &name = c.newspaper().name;
         const bool ownArticle = name.startsWith(u"Die "_qs) || name.startsWith(u"Der "_qs);
@@ -605,6 +729,108 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         if (!rest.startsWith(c.region().second + u".") && !rest.startsWith(c.field().second + u"."))
             found << u"region or field without its article: "_qs + around(flat, m.capturedStart(), m.capturedLength());
     }
+    // Every typed value in a frame built to hold it.
+    if (german) {
+        // The employer with its article and preposition.
+        // (A pupil's single internship still names its company after "bei": a longer phrase
+        // there breaks the line in the written text.)
+        if (!c.pupil() && flat.contains(c.employer().typed)) {
+            ++exercised[u"employer"_qs];
+            // A name that holds a comma closes it where the sentence goes on.
+            const QRegularExpression open(QRegularExpression::escape(c.employer().written) + u" [a-zäöü]"_qs);
+            if (!flat.contains(c.employer().written) || (c.employer().typed.contains(u',') && open.match(flat).hasMatch()))
+                found << u"employer without its article: \""_qs + c.employer().written + u"\" missing in "_qs
+                             + around(flat, flat.indexOf(c.employer().typed), c.employer().typed.size());
+        }
+        // A course by its title, after a colon, never as a field.
+        if (flat.contains(c.course())) {
+            ++exercised[u"course"_qs];
+            if (!flat.contains(u": "_qs + c.course()) || flat.contains(u"Gebiet "_qs + c.course())
+                || flat.contains(u"Gebieten "_qs + c.course()))
+                found << u"course title put as a field: "_qs + around(flat, flat.indexOf(c.course()), c.course().size());
+        }
+        // The tasks with their article, or after a colon.
+        static const QRegularExpression tasks(u"Hauptaufgaben umfass(en|ten) "_qs);
+        if (const auto m = tasks.match(flat); m.hasMatch()) {
+            ++exercised[u"task"_qs];
+            const QString rest = flat.mid(m.capturedEnd());
+            const QString expected =
+                c.task().written.isEmpty() ? QString(u"Folgendes: "_qs + c.task().typed) : c.task().written;
+            if (!rest.startsWith(expected))
+                found << u"task without its article: \""_qs + expected + u"\" expected in "_qs
+                             + around(flat, m.capturedStart(), m.capturedLength());
+        }
+        // The study subject in the genitive, or named as the subject.
+        if (flat.contains(u"Studium"_qs) && flat.contains(c.study().typed)) {
+            ++exercised[u"study"_qs];
+            const QString expected = c.study().written.isEmpty() ? QString(u"das Studium im Fach "_qs + c.study().typed)
+                                                                 : QString(u"das Studium "_qs + c.study().written);
+            if (!flat.contains(expected))
+                found << u"study subject not in the genitive: \""_qs + expected + u"\" missing in "_qs
+                             + around(flat, flat.indexOf(c.study().typed), c.study().typed.size());
+        }
+        // The knowledge in the dative, each item with its article.
+        for (const QString &sentence : bodySentences(plain)) {
+            if (!sentence.contains(u"Kenntnisse"_qs) || !sentence.contains(c.knowledge().typed))
+                continue;
+            ++exercised[u"knowledge"_qs];
+            if (!sentence.contains(c.knowledge().written))
+                found << u"knowledge not in the dative: \""_qs + c.knowledge().written + u"\" missing in "_qs + sentence;
+        }
+        static const QRegularExpression articleAfterIn(u"(Kenntnisse in|hinsichtlich) (die|das|den) "_qs);
+        if (const auto m = articleAfterIn.match(flat); m.hasMatch())
+            found << u"an article in the wrong case: "_qs + around(flat, m.capturedStart(), m.capturedLength());
+        static const QRegularExpression sectorAsName(u"Branche [a-zäöü]"_qs);
+        if (const auto m = sectorAsName.match(flat); m.hasMatch())
+            found << u"a sector's adjective after \"Branche\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
+        // "Schulbildung" only where school is the highest education: the CV holds an
+        // apprenticeship. A pupil speaks of his schooling, not of a qualification.
+        if (!c.pupil() && flat.contains(u"Schulbildung"_qs))
+            found << u"\"Schulbildung\" after an apprenticeship: "_qs + around(flat, flat.indexOf(u"Schulbildung"_qs), 12);
+        if (c.pupil() && flat.contains(u"meiner Qualifikation"_qs))
+            found << u"a pupil's qualification: "_qs + around(flat, flat.indexOf(u"meiner Qualifikation"_qs), 20);
+        // An applicant free at once starts at once.
+        if (c.pick[StartRoute] == 3 && flat.contains(u"nächsten Termin"_qs))
+            found << u"a later date for one free at once: "_qs + around(flat, flat.indexOf(u"nächsten Termin"_qs), 15);
+        // After the salutation's comma the body goes on in lower case, but for a noun or "Sie".
+        static const QRegularExpression afterSalutation(
+            u"^(Sehr geehrte[^\\n]*|Guten Tag[^\\n]*),\\s*\\n\\s*(\\p{L}+)"_qs, QRegularExpression::MultilineOption);
+        if (const auto m = afterSalutation.match(plain); m.hasMatch()) {
+            static const QStringList lower = {u"In"_qs, u"Bieten"_qs, u"Brauchen"_qs, u"Mit"_qs, u"Da"_qs, u"Als"_qs,
+                                              u"Über"_qs, u"Auf"_qs, u"Hiermit"_qs, u"Gerne"_qs, u"Nach"_qs, u"Seit"_qs,
+                                              u"Bei"_qs, u"Durch"_qs, u"Wie"_qs, u"Ich"_qs, u"Die"_qs, u"Der"_qs, u"Das"_qs};
+            if (lower.contains(m.captured(2)))
+                found << u"capital after the salutation: "_qs + m.captured(2);
+        }
+        // A title of both genders is the advert's: the applicant does not apply as both.
+        static const QRegularExpression asBoth(u"\\bmich\\b[^.!?]*? als \\S+[/*]\\S*"_qs);
+        for (auto it = asBoth.globalMatch(flat); it.hasNext();) {
+            const auto m = it.next();
+            const QString before = flat.mid(m.capturedStart(), m.capturedLength());
+            if (!before.contains(u"Stelle als"_qs) && !before.contains(u"platz als"_qs))
+                found << u"the applicant as both genders: "_qs + before;
+        }
+    }
+    if (c.language == Language::EnglishUntranslated) {
+        // The tasks are the tasks typed, not the field of work.
+        static const QRegularExpression tasks(u"My main tasks include(d)? "_qs);
+        if (const auto m = tasks.match(flat); m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(c.task().typed))
+            found << u"English tasks that are no tasks: "_qs + around(flat, m.capturedStart(), 60);
+        // A pupil's schooling; a graduate's education, not only his training.
+        if (c.pupil() && flat.contains(u"Based on my qualifications"_qs))
+            found << u"a pupil's qualifications"_qs;
+        if (!c.pupil() && c.background() == Graduate && flat.contains(u"Based on my vocational training"_qs))
+            found << u"a graduate's vocational training"_qs;
+    }
+    if (flat.contains(u"liegt bei "_qs))
+        ++exercised[u"amount"_qs];
+    static const QRegularExpression genders(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
+    if (flat.contains(u" als "_qs + QString(jobTitles().at(c.pick[Title])).remove(genders).trimmed()))
+        ++exercised[u"title"_qs];
+    // A typed amount that ends in an abbreviation keeps one full stop.
+    static const QRegularExpression doubled(u"(?<![.])\\.\\.(?![.])"_qs);
+    if (const auto m = doubled.match(flat); m.hasMatch())
+        found << u"a doubled full stop: "_qs + around(flat, m.capturedStart(), m.capturedLength());
     // English dates name their month: "14-12-2026" and "28/11/2026" read differently in Britain
     // and America.
     if (!german) {
@@ -613,6 +839,57 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             found << u"numeric date in an English letter: "_qs + around(marked, m.capturedStart(), m.capturedLength());
     }
     return found;
+}
+
+// KD_LETTERS_OUT names a folder that takes the first KD_LETTERS_PER_ROW letters (default 12)
+// of each German and untranslated English row as the recipient reads them, one file a letter,
+// and their answers in index.tsv: letters for a reader who has not seen the program.
+void keepForReading(const Case &c, const QString &plain)
+{
+    static const QString folder = qEnvironmentVariable("KD_LETTERS_OUT");
+    if (folder.isEmpty() || c.language == Language::EnglishTranslated)
+        return;
+    static const int perRow = qEnvironmentVariableIsSet("KD_LETTERS_PER_ROW") ? qEnvironmentVariableIntValue("KD_LETTERS_PER_ROW") : 12;
+    static QHash<int, int> kept;
+    const int row = int(c.kind) * 3 + int(c.language);
+    if (kept[row] >= perRow)
+        return;
+    ++kept[row];
+    static int number = 0;
+    QDir().mkpath(folder);
+    const QString prefix = qEnvironmentVariable("KD_LETTERS_PREFIX");
+    const QString name = u"%1%2.txt"_qs.arg(prefix).arg(++number, 3, 10, QLatin1Char('0'));
+    QFile file(folder + u"/"_qs + name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(plain.toUtf8());
+    QFile index(folder + u"/index.tsv"_qs);
+    const bool fresh = !index.exists();
+    if (!index.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    if (fresh)
+        index.write("file\tkind\tlanguage\tapplicant\tsituation\tjob title\tsource\temployer\tcourse\ttask\tstudy subject\t"
+                    "knowledge\tsalary\tregion\tfield\tstart\n");
+    static const char *const backgrounds[] = {"graduate", "with a rated internship", "trained"};
+    const char *situation = c.pick[StartRoute] == 3 ? "unemployed, free at once"
+                            : c.pick[StartRoute] == 2 ? (c.pupil() ? "at school" : "employed, job change")
+                                                      : "free from a date";
+    const QStringList cells = {name,
+                               QString::fromLatin1(kindName(c.kind)),
+                               QString::fromLatin1(languageName(c.language)),
+                               c.pupil() ? u"pupil"_qs : QString::fromLatin1(backgrounds[c.background()]),
+                               QString::fromLatin1(situation),
+                               jobTitles().at(c.pick[Title]),
+                               c.offer() ? c.newspaper().name : QString(),
+                               c.employer().typed,
+                               c.course(),
+                               c.task().typed,
+                               c.background() == Graduate && !c.pupil() ? c.study().typed : QString(),
+                               c.knowledge().typed,
+                               c.amount(),
+                               c.region().first,
+                               c.field().first,
+                               c.pick[StartRoute] == 3 ? u"sofort"_qs : c.start()};
+    index.write((cells.join(u'\t') + u"\n"_qs).toUtf8());
 }
 
 } // namespace
@@ -661,6 +938,7 @@ private Q_SLOTS:
                 c.pick[d] = (i + offset[d]) % kValues[d];
             apply(c, l);
             const QString plain = l.plainText();
+            keepForReading(c, plain);
             for (const QString &fault : faults(c, plain, l.state.record, exercised)) {
                 const QString what = fault.section(u':', 0, 0);
                 if (shown[what]++ < 1)
@@ -673,7 +951,17 @@ private Q_SLOTS:
         // newspaper; adults' German letters describe the position.
         if (Language(language) == Language::German && Kind(kind) == Kind::Offer) {
             QVERIFY(exercised.value(u"newspaper"_qs) == letters);
-            QVERIFY(exercised.value(u"region"_qs) > 0);
+            // Every kind of value that a letter's sentence takes was read in its sentence.
+            static const QMap<ValueFrames::Kind, QString> checks = {
+                {ValueFrames::Kind::JobTitle, u"title"_qs},        {ValueFrames::Kind::Employer, u"employer"_qs},
+                {ValueFrames::Kind::CourseTitle, u"course"_qs},    {ValueFrames::Kind::Task, u"task"_qs},
+                {ValueFrames::Kind::AdvertSource, u"newspaper"_qs}, {ValueFrames::Kind::StudySubject, u"study"_qs},
+                {ValueFrames::Kind::RegionOrField, u"region"_qs},  {ValueFrames::Kind::KnowledgeItem, u"knowledge"_qs},
+                {ValueFrames::Kind::AmountOrDate, u"amount"_qs}};
+            for (const ValueFrames::Frame &frame : ValueFrames::inventory()) {
+                if (qstrcmp(frame.document, "letter") == 0)
+                    QVERIFY2(exercised.value(checks.value(frame.kind)) > 0, frame.sentence);
+            }
         }
         QVERIFY2(failures.isEmpty(), "the letters above read wrong");
     }

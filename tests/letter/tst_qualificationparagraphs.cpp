@@ -56,7 +56,7 @@ private Q_SLOTS:
         QTest::newRow("apprenticeship and career") << u"j"_qs << u"aj"_qs << u"j"_qs << 0 << 0
                                                    << QString(u"Auf Grund meiner Ausbildung und meines beruflichen Werdeganges " + sure);
         QTest::newRow("studies and career") << u"j"_qs << u"sj"_qs << u"j"_qs << 0 << 0
-                                            << QString(u"Auf Grund meiner Schulbildung und meines beruflichen Werdeganges " + sure);
+                                            << QString(u"Auf Grund meines Studiums und meines beruflichen Werdeganges " + sure);
         QTest::newRow("self-confident, j") << u"j"_qs << QString() << u"j"_qs << 0 << 1
                                            << QString(u"Auf Grund meiner Qualifikation " + sure
                                                       + u" Neue Arbeitsfelder und Themen sehe ich als reizvolle Herausforderung an.");
@@ -285,7 +285,7 @@ private Q_SLOTS:
         r.Ausbildungsstelle4 = u"Gärtnerei"_qs;
         QCOMPARE(QualificationParagraphs::pupilInternships(r),
                  u"Einen Eindruck von der Berufspraxis konnte ich mir bereits bei folgenden Praktika verschaffen:\\par "
-                 u"- Verkäufer bei Kaufhaus \\{Nord\\}\\par - Koch bei Hotel\\par - Gärtner bei Gärtnerei\\par "
+                 u"- Verkäufer im Kaufhaus \\{Nord\\}\\par - Koch im Hotel\\par - Gärtner in der Gärtnerei\\par "
                  u"Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen, mich für diesen Berufszweig zu entscheiden."_qs);
     }
 
@@ -307,18 +307,18 @@ private Q_SLOTS:
         QTest::newRow("studies and a job, employed")
             << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << false
             << QString(two + u"my degree in BWL at the Universität Köln and the professional experience and practice I have acquired in this field. "
-                       + u"At present I am working as a Koch at Hotel. My main tasks include Küche. My area of operation is Kantine. ");
+                       + u"At present I am working as a Koch at Hotel. My field of work is Küche. My area of operation is Kantine. ");
         QTest::newRow("the latest job, ended") << QString() << u"Koch/Hotel/1/1"_qs << u"n"_qs << false
-                                               << u"Most recently I worked as a Koch at Hotel. My main tasks included Küche. My area of operation was Kantine. "_qs;
+                                               << u"Most recently I worked as a Koch at Hotel. My field of work was Küche. My area of operation was Kantine. "_qs;
         QTest::newRow("nothing") << QString() << QString() << u"j"_qs << false << QString();
         // The last important job is named with its own employer, and as an earlier one when a
         // later job follows it.
         QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"j"_qs << false
-                                        << u"Previously I worked as a Disponent at Spedition Kurz. My main tasks included Küche. My area of operation was Kantine. "_qs;
+                                        << u"Previously I worked as a Disponent at Spedition Kurz. My field of work was Küche. My area of operation was Kantine. "_qs;
         // The applicant's German words go to the translation; names and places do not.
         QTest::newRow("translated") << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << true
                                     << QString(two + u"my degree in EN[BWL] at the EN[Universität] Köln and the professional experience and practice I have acquired in this field. "
-                                               + u"At present I am working as an EN[Koch] at Hotel. My main tasks include EN[Küche]. My area of operation is EN[Kantine]. ");
+                                               + u"At present I am working as an EN[Koch] at Hotel. My field of work is EN[Küche]. My area of operation is EN[Kantine]. ");
         QTest::newRow("apprenticeship translated") << u"a"_qs << QString() << QString() << true
                                                    << QString(one + u"my training as an EN[Bäcker]. ");
     }

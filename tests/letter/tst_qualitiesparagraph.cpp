@@ -201,7 +201,7 @@ private Q_SLOTS:
         QTest::newRow("all four, 4") << u"erzf"_qs << 4 << u"Ich arbeite engagiert, eigenverantwortlich, zuverlässig und flexibel."_qs;
         QTest::newRow("none, 4") << u"g"_qs << 4 << QString();
         QTest::newRow("both, reliability, 1") << u"erz"_qs << 1
-                                              << u"Engagement bringe ich immer ein und Eigenverantwortung bin ich gewohnt und Zuverlässigkeit ist die Basis meiner Arbeit."_qs;
+                                              << u"Engagement bringe ich immer ein und Eigenverantwortung bin ich gewohnt. Zuverlässigkeit ist die Basis meiner Arbeit."_qs;
         QTest::newRow("flexibility alone, 1") << u"f"_qs << 1 << u" Flexibilität ist die erforderliche Basis meiner Arbeit."_qs;
         QTest::newRow("reliability alone, 1") << u"z"_qs << 1 << u" Zuverlässigkeit ist immer die erforderliche Basis meiner Arbeit."_qs;
         QTest::newRow("both alone, 2") << u"zf"_qs << 2

@@ -64,55 +64,55 @@ private Q_SLOTS:
         QTest::newRow("nothing rated") << u"Koch/A/;Kellner/B/"_qs << u"j"_qs << 0 << 0 << 0 << Situation::None << QString()
                                        << QString();
         QTest::newRow("S1 an earlier job") << u"Koch/A/j;Kellner/B/"_qs << u"j"_qs << 0 << 0 << 0 << Situation::S1
-                                           << QString(kOrdinary + u" habe ich mir angeeignet. So war ich bereits als Koch bei A tätig.")
+                                           << QString(kOrdinary + u" habe ich mir angeeignet. So war ich bereits als Koch bei der Firma A tätig.")
                                            << QString();
         QTest::newRow("S2 still employed") << u"Koch/A/j"_qs << u"j"_qs << 0 << 0 << 0 << Situation::S2
-                                           << QString(kOrdinary + u" habe ich mir angeeignet. Heute bin ich als Koch bei A tätig.")
+                                           << QString(kOrdinary + u" habe ich mir angeeignet. Heute bin ich als Koch bei der Firma A tätig.")
                                            << QString();
         QTest::newRow("S3 no longer employed")
             << u"Koch/A/j"_qs << u"n"_qs << 0 << 0 << 0 << Situation::S3
-            << QString(kOrdinary + u" habe ich mir angeeignet. Zuletzt war ich als Koch bei A tätig.") << QString();
+            << QString(kOrdinary + u" habe ich mir angeeignet. Zuletzt war ich als Koch bei der Firma A tätig.") << QString();
         QTest::newRow("S4 twice the same job, employed")
             << u"Koch/A/j;Koch/B/j"_qs << u"j"_qs << 0 << 0 << 0 << Situation::S4
-            << QString(kOrdinary + u" habe ich bei meiner heutigen und der vorletzten Tätigkeit als Koch erworben. Heute bin ich bei B tätig.")
+            << QString(kOrdinary + u" habe ich bei meiner heutigen und der vorletzten Tätigkeit als Koch erworben. Heute bin ich bei der Firma B tätig.")
             << QString();
         // "meinen letzten" of the library is mended.
         QTest::newRow("S5 twice the same job")
             << u"Koch/A/j;Koch/B/j"_qs << u"n"_qs << 0 << 0 << 0 << Situation::S5
-            << QString(kOrdinary + u" habe ich bei meiner letzten und vorletzten Tätigkeit als Koch erworben. Zuletzt war ich bei B tätig.")
+            << QString(kOrdinary + u" habe ich bei meiner letzten und vorletzten Tätigkeit als Koch erworben. Zuletzt war ich bei der Firma B tätig.")
             << QString();
         QTest::newRow("S6 three times, employed")
             << u"Koch/A/j;Koch/B/j;Koch/C/j"_qs << u"j"_qs << 0 << 0 << 0 << Situation::S6
-            << QString(kOrdinary + u" habe ich bei meiner heutigen und früheren Tätigkeit als Koch erworben. Heute bin ich bei C tätig.")
+            << QString(kOrdinary + u" habe ich bei meiner heutigen und früheren Tätigkeit als Koch erworben. Heute bin ich bei der Firma C tätig.")
             << QString();
         QTest::newRow("S7 three times")
             << u"Koch/A/j;Koch/B/j;Koch/C/j"_qs << u"n"_qs << 0 << 0 << 0 << Situation::S7
-            << QString(kOrdinary + u" habe ich bei meiner letzten und früheren Tätigkeit als Koch erworben. Zuletzt war ich bei C tätig.")
+            << QString(kOrdinary + u" habe ich bei meiner letzten und früheren Tätigkeit als Koch erworben. Zuletzt war ich bei der Firma C tätig.")
             << QString();
 
         QTest::newRow("U1 variant 0")
             << u"Lehrling/X/j;Koch/A/j;Koch/B/j"_qs << u"j"_qs << 0 << 0 << 0 << Situation::S4
-            << QString(kOrdinary + u" habe ich bei meiner heutigen und der vorletzten Tätigkeit als Koch erworben. Heute bin ich bei B tätig.")
+            << QString(kOrdinary + u" habe ich bei meiner heutigen und der vorletzten Tätigkeit als Koch erworben. Heute bin ich bei der Firma B tätig.")
             << u" Früher war ich bereits als Lehrling tätig."_qs;
         QTest::newRow("U2 variant 1, three earlier jobs")
             << u"Aushilfe/W/j;Lehrling/X/j;Geselle/Y/j;Meister/M/j"_qs << u"n"_qs << 1 << 0 << 0 << Situation::S3
-            << u"Die erforderliche Berufserfahrung und Praxis auf diesem Gebiet habe ich mir angeeignet. Zuletzt war ich als Meister bei M tätig."_qs
+            << u"Die erforderliche Berufserfahrung und Praxis auf diesem Gebiet habe ich mir angeeignet. Zuletzt war ich als Meister bei der Firma M tätig."_qs
             << u" Bereits früher war ich als Geselle, als Lehrling und als Aushilfe tätig."_qs;
         QTest::newRow("U3 variant 2")
             << u"Koch/A/j;Lehrling/B/j;Aushilfe/C/j;Koch/D/j"_qs << u"j"_qs << 2 << 0 << 0 << Situation::S2
-            << u"Solide Berufserfahrung und Praxis auf diesem Gebiet habe ich mir angeeignet. Heute bin ich als Koch bei D tätig."_qs
+            << u"Solide Berufserfahrung und Praxis auf diesem Gebiet habe ich mir angeeignet. Heute bin ich als Koch bei der Firma D tätig."_qs
             << u" Bei meinen früheren Beschäftigungen war ich tätig als Koch, als Aushilfe und als Lehrling."_qs;
         QTest::newRow("U4 variant 0")
             << u"Koch/A/j;Lehrling/B/j;Koch/C/j"_qs << u"j"_qs << 0 << 0 << 0 << Situation::S2
-            << QString(kOrdinary + u" habe ich mir angeeignet. Heute bin ich als Koch bei C tätig.")
+            << QString(kOrdinary + u" habe ich mir angeeignet. Heute bin ich als Koch bei der Firma C tätig.")
             << u" Früher war ich bereits als Koch und als Lehrling tätig."_qs;
         // The library writes a blank too many after "ich" here; the list brings its own.
         QTest::newRow("U1 variant 1") << u"Lehrling/X/j;Koch/A/j;Koch/B/j"_qs << u"j"_qs << 1 << 0 << 0 << Situation::S4
-                                      << u"Die erforderliche Berufserfahrung und Praxis auf diesem Gebiet habe ich bei meiner heutigen und der vorletzten Tätigkeit als Koch erworben. Heute bin ich bei B tätig."_qs
+                                      << u"Die erforderliche Berufserfahrung und Praxis auf diesem Gebiet habe ich bei meiner heutigen und der vorletzten Tätigkeit als Koch erworben. Heute bin ich bei der Firma B tätig."_qs
                                       << u" Bereits früher war ich als Lehrling beschäftigt."_qs;
         QTest::newRow("same title twice, not neighbours: listed once")
             << u"Aushilfe/A/j;Koch/B/;Aushilfe/C/j;Meister/D/j"_qs << u"n"_qs << 0 << 0 << 0 << Situation::S3
-            << QString(kOrdinary + u" habe ich mir angeeignet. Zuletzt war ich als Meister bei D tätig.")
+            << QString(kOrdinary + u" habe ich mir angeeignet. Zuletzt war ich als Meister bei der Firma D tätig.")
             << u" Früher war ich bereits als Aushilfe tätig."_qs;
         QTest::newRow("variant 4: no sentences") << u"Lehrling/X/j;Koch/A/j"_qs << u"j"_qs << 4 << 0 << 0 << Situation::S2
                                                  << QString() << QString();
@@ -122,28 +122,28 @@ private Q_SLOTS:
         // claims no knowledge of leading: "Nein" to "Waren Sie bereits in leitender Funktion tätig?".
         QTest::newRow("management, no leading position, S1")
             << u"Leiter/A/j;Kellner/B/"_qs << u"j"_qs << 0 << 3 << 2 << Situation::S1
-            << u"Ausreichende fachliche Berufspraxis habe ich mir angeeignet. So war ich bereits als Leiter bei A tätig."_qs
+            << u"Ausreichende fachliche Berufspraxis habe ich mir angeeignet. So war ich bereits als Leiter bei der Firma A tätig."_qs
             << QString();
         // "bringe ich mit": the education sentence before it may already say "vorweisen".
         QTest::newRow("management, no leading position, S2")
             << u"Leiter/A/j"_qs << u"j"_qs << 0 << 3 << 2 << Situation::S2
-            << u"Ausreichende fachliche Berufspraxis bringe ich mit. Heute bin ich als Leiter bei A tätig."_qs
+            << u"Ausreichende fachliche Berufspraxis bringe ich mit. Heute bin ich als Leiter bei der Firma A tätig."_qs
             << QString();
         QTest::newRow("management, no leading position, S7, variant 1")
             << u"Koch/A/j;Koch/B/j;Koch/C/j"_qs << u"n"_qs << 1 << 3 << 2 << Situation::S7
-            << u"Die erforderliche fachliche Berufspraxis habe ich bei meiner letzten und früheren Tätigkeit als Koch erworben. Zuletzt war ich bei C tätig."_qs
+            << u"Die erforderliche fachliche Berufspraxis habe ich bei meiner letzten und früheren Tätigkeit als Koch erworben. Zuletzt war ich bei der Firma C tätig."_qs
             << QString();
         QTest::newRow("management, leading position, S1")
             << u"Leiter/A/j;Kellner/B/"_qs << u"j"_qs << 0 << 3 << 1 << Situation::S1
-            << u"Ausreichende Berufserfahrung auf diesem Gebiet und Erfahrung in leitender Funktion habe ich mir angeeignet. So war ich bereits als Leiter bei A tätig."_qs
+            << u"Ausreichende Berufserfahrung auf diesem Gebiet und Erfahrung in leitender Funktion habe ich mir angeeignet. So war ich bereits als Leiter bei der Firma A tätig."_qs
             << QString();
         QTest::newRow("management, leading position, S2")
             << u"Leiter/A/j"_qs << u"j"_qs << 0 << 3 << 1 << Situation::S2
-            << u"Ausreichende Berufserfahrung auf diesem Gebiet und Erfahrung in leitender Funktion bringe ich mit. Heute bin ich als Leiter bei A tätig."_qs
+            << u"Ausreichende Berufserfahrung auf diesem Gebiet und Erfahrung in leitender Funktion bringe ich mit. Heute bin ich als Leiter bei der Firma A tätig."_qs
             << QString();
         QTest::newRow("management, leading position unanswered: ordinary set")
             << u"Leiter/A/j"_qs << u"j"_qs << 0 << 3 << 0 << Situation::S2
-            << QString(kOrdinary + u" habe ich mir angeeignet. Heute bin ich als Leiter bei A tätig.") << QString();
+            << QString(kOrdinary + u" habe ich mir angeeignet. Heute bin ich als Leiter bei der Firma A tätig.") << QString();
     }
 
     void sentences()
@@ -175,12 +175,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("aufgabe");
         QTest::addColumn<QString>("expected");
         QTest::newRow("0 present") << 0 << u"j"_qs << u"Kochen"_qs
-                                   << u" Mein Tätigkeitsfeld ist die Küche. Meine Hauptaufgaben umfassen Kochen. Mein Einsatzgebiet ist die Kantine."_qs;
+                                   << u" Mein Tätigkeitsfeld ist die Küche. Meine Hauptaufgaben umfassen Folgendes: Kochen. Mein Einsatzgebiet ist die Kantine."_qs;
         QTest::newRow("0 past, no tasks") << 0 << u"n"_qs << QString()
                                           << u" Mein Tätigkeitsfeld war die Küche. Mein Einsatzgebiet war die Kantine."_qs;
         // "indem" of the library is mended.
         QTest::newRow("1 past") << 1 << u"n"_qs << u"Kochen"_qs
-                                << u" Ein Tätigkeitsfeld, in dem ich früher aktiv war, ist die Küche. Die von mir erledigten Hauptaufgaben umfassten Kochen. Mein wichtigstes Einsatzgebiet war die Kantine."_qs;
+                                << u" Ein Tätigkeitsfeld, in dem ich früher aktiv war, ist die Küche. Die von mir erledigten Hauptaufgaben umfassten Folgendes: Kochen. Mein wichtigstes Einsatzgebiet war die Kantine."_qs;
         QTest::newRow("1 present") << 1 << u"j"_qs << QString()
                                    << u" Das Tätigkeitsfeld, in dem ich zurzeit aktiv bin, ist die Küche. Mein wichtigstes Einsatzgebiet ist die Kantine."_qs;
         // The library's present area lacks the colon its other pieces have.
@@ -205,8 +205,8 @@ private Q_SLOTS:
         r.Bereich = u"Kantine"_qs;
         LetterMemory kept;
         const QString main = WorkExperienceParagraph::compose(r, ratings(r), kept).main;
-        const QString lead = kOrdinary + (jetzige == u"j" ? u" habe ich mir angeeignet. Heute bin ich als Koch bei A tätig."_qs
-                                                          : u" habe ich mir angeeignet. Zuletzt war ich als Koch bei A tätig."_qs);
+        const QString lead = kOrdinary + (jetzige == u"j" ? u" habe ich mir angeeignet. Heute bin ich als Koch bei der Firma A tätig."_qs
+                                                          : u" habe ich mir angeeignet. Zuletzt war ich als Koch bei der Firma A tätig."_qs);
         QCOMPARE(main, QString(lead + expected));
     }
 

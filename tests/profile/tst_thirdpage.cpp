@@ -12,6 +12,7 @@
 
 #include "FakeTranslator.h"
 #include "FixedWidthMeasurer.h"
+#include "GermanWords.h"
 #include "PreviewStandIn.h"
 #include "ProfileFixtures.h"
 
@@ -338,9 +339,9 @@ private Q_SLOTS:
         QTest::newRow("I") << true << false << false << u"Die angebotene Stelle bietet für mich den gewünschten Aufgabenbereich."_s;
         QTest::newRow("E") << false << true << false << u"Die angebotene Stelle bietet für mich Entwicklungsmöglichkeiten,"_s;
         QTest::newRow("I E") << true << true << false << u"Die angebotene Stelle bietet für mich nicht nur das ideale Aufgabenfeld,"_s;
-        QTest::newRow("A") << false << false << true << u"Die angebotene Stelle bietet für mich der gewünschte Aufstieg."_s;
-        QTest::newRow("A E") << false << true << true << u"Die angebotene Stelle bietet für mich der gewünschte Aufstieg."_s;
-        QTest::newRow("A I") << true << false << true << u"Die angebotene Stelle bietet für mich nicht nur den gewünschte Aufstieg,"_s;
+        QTest::newRow("A") << false << false << true << u"Die angebotene Stelle bietet mir den gewünschten Aufstieg."_s;
+        QTest::newRow("A E") << false << true << true << u"Die angebotene Stelle bietet mir den gewünschten Aufstieg."_s;
+        QTest::newRow("A I") << true << false << true << u"Die angebotene Stelle bietet mir nicht nur den gewünschten Aufstieg,"_s;
         QTest::newRow("A I E") << true << true << true
                                << u"Die angebotene Stelle bietet für mich nicht nur den gewünschten Aufstieg mit"_s;
     }
@@ -353,7 +354,7 @@ private Q_SLOTS:
         const QString text = ThirdPagePhrases::jobChange(I, E, A);
         QVERIFY2(start.isEmpty() ? text.isEmpty() : text.startsWith(start), qPrintable(text));
         if (A && I && E)
-            QVERIFY(text.contains(u"Diese Voraussetzungen hat sich bei der bisherigen Tätigkeit leider nicht geboten."));
+            QVERIFY(text.contains(u"Diese Voraussetzungen haben sich bei der bisherigen Tätigkeit leider nicht geboten."));
     }
 
     void unemployment()
@@ -373,6 +374,54 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"Warum ich mich um diese Stelle bewerbe"));
         // the heading keeps with what follows it, down to the end
         QVERIFY(text.endsWith(u"\\par \r\n\\keepn \r\n\\plain\\f2\\fs22 \r\n}\r\n"));
+    }
+
+    // The motivation paragraphs are the program's own sentences: an English page and the English
+    // CV that holds it have them in English, with a translation service or without one.
+    void englishPagesSpeakEnglish_data()
+    {
+        QTest::addColumn<int>("reason"); // 0 first job, 1-3 unemployed, 4-10 job change
+        QTest::addColumn<bool>("translating");
+        for (int reason = 0; reason <= 10; ++reason) {
+            QTest::addRow("reason %d, translated", reason) << reason << true;
+            QTest::addRow("reason %d, untranslated", reason) << reason << false;
+        }
+    }
+    void englishPagesSpeakEnglish()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, translating);
+        Bewerbungsdaten r;
+        r.Sprache1 = u"Englisch"_s;
+        r.WerdegangSprache1 = u"f"_s;
+        if (reason == 0) {
+            r.ErstestelleFlag = optionValue(true);
+        } else if (reason <= 3) {
+            r.ArbeitslosFlag = optionValue(true);
+            r.BetriebsbedingeKuendigungFlag = optionValue(reason >= 2);
+            r.EigeneKuendigungFlag = reason == 3 ? 1 : 0;
+        } else {
+            const int ticked = reason - 3; // 1..7: the three reasons as bits
+            r.StellenwechselFlag = optionValue(true);
+            r.IdentifizierungFlag = optionValue(ticked & 1);
+            r.EntwicklungsmoeglichkeitFlag = optionValue(ticked & 2);
+            r.AufstiegFlag = optionValue(ticked & 4);
+        }
+        Generator t(r);
+        if (!translating)
+            t.translator.web->setAddress(QString());
+        t.s.AusgabeSprache = u"EN"_s;
+        QVERIFY(t.finalText(ThirdPageMode::FinalEnglish) != u"not written"_s);
+        const QString page = PreviewStandIn::toPlainText(readBytes(t.dir.filePath(QStringLiteral("DritteSeiteTMP.rtf"))));
+        const qsizetype objective = page.indexOf(u"Job objective:"_s);
+        QVERIFY2(objective >= 0, qPrintable(page));
+        const QString paragraph = page.mid(objective);
+        QVERIFY2(paragraph.size() > 40, qPrintable(paragraph));
+        static const QRegularExpression word(u"\\p{L}+"_s);
+        for (auto it = word.globalMatch(paragraph); it.hasNext();) {
+            const QString w = it.next().captured();
+            QVERIFY2(!isGermanWordOfTheProgram(w), qPrintable(u"German \""_s + w + u"\" in: "_s + paragraph));
+        }
     }
 
     // The applicant's own reason is a sentence of the page, however it was typed.

@@ -15,6 +15,10 @@ namespace GermanNoun {
 // case ("bundesweit") and a noun whose gender cannot be told stand as typed.
 QString withArticle(const QString &phrase);
 
+// The definite article of one noun in the nominative ("der", "die", "das"), told by the end of
+// the word (a compound's last part decides); empty when it takes none or cannot be told.
+QString article(const QString &noun);
+
 } // namespace GermanNoun
 
 } // namespace kd

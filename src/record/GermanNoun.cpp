@@ -1,6 +1,6 @@
-#include "letter/GermanNoun.h"
+#include "record/GermanNoun.h"
 
-#include "letter/WordLists.h"
+#include "record/WordLists.h"
 
 #include <QStringList>
 
@@ -11,9 +11,7 @@ namespace {
 using WordLists::endsWithAny;
 using WordLists::isAnyOf;
 
-// The definite article of one noun, told by the end of the word (the last part of a compound
-// decides); empty when it takes none or cannot be told.
-QString article(const QString &noun)
+QString nounArticle(const QString &noun)
 {
     const QString h = noun.toLower();
     // Regions named with their article, though "-land" names otherwise take none.
@@ -22,6 +20,9 @@ QString article(const QString &noun)
         return QStringLiteral("das");
     if (isAnyOf(h, {u"schweiz", u"pfalz", u"oberpfalz", u"eifel", u"lausitz", u"uckermark", u"wetterau", u"altmark",
                     u"prignitz", u"rhön", u"ortenau"}))
+        return QStringLiteral("die");
+    if (isAnyOf(h, {u"innenstadt", u"altstadt", u"vorstadt", u"nordstadt", u"südstadt", u"weststadt",
+                    u"oststadt", u"kreisstadt", u"hauptstadt"}))
         return QStringLiteral("die");
     if (isAnyOf(h, {u"harz", u"niederrhein", u"oberrhein", u"mittelrhein", u"hunsrück", u"taunus", u"spessart",
                     u"westerwald", u"odenwald", u"schwarzwald", u"kraichgau", u"breisgau", u"rheingau"}))
@@ -34,7 +35,7 @@ QString article(const QString &noun)
                         u"region", u"pflege", u"branche", u"halle", u"küche", u"kasse", u"schule", u"klinik", u"zone",
                         u"abteilung", u"buchhaltung", u"hilfe", u"logistik", u"technik", u"wirtschaft", u"industrie",
                         u"gastronomie", u"praxis", u"filiale", u"zentrale", u"kanzlei", u"apotheke", u"bank",
-                        u"verwaltung", u"entwicklung", u"akquise", u"assistenz", u"werkstatt"})
+                        u"verwaltung", u"entwicklung", u"akquise", u"assistenz", u"werkstatt", u"arbeit", u"medizin", u"kunst"})
         || h == u"it")
         return QStringLiteral("die");
     if (endsWithAny(h, {u"gebiet", u"wesen", u"ing", u"ment", u"werk", u"lager", u"büro", u"amt", u"haus",
@@ -43,7 +44,8 @@ QString article(const QString &noun)
         return QStringLiteral("das");
     if (endsWithAny(h, {u"raum", u"kreis", u"bezirk", u"vertrieb", u"kauf", u"service", u"support", u"bereich", u"sektor",
                         u"markt", u"handel", u"dienst", u"betrieb", u"bau", u"export", u"import", u"wald", u"verkehr",
-                        u"versand", u"zoll", u"ismus", u"ort", u"transport", u"sales", u"park", u"empfang", u"gang"}))
+                        u"versand", u"zoll", u"ismus", u"ort", u"transport", u"sales", u"park", u"empfang", u"gang",
+                        u"schutz", u"dienst"}))
         return QStringLiteral("der");
     // Most nouns in "-e" are feminine ("Kantine", "Montage", "Pflege"); the rivers' regions take none.
     if (h.endsWith(u'e') && !isAnyOf(h, {u"lippe", u"halle"}) && !h.endsWith(u"see"))
@@ -87,7 +89,7 @@ QString withOwnArticle(const QString &phrase)
         // A country's or state's compound ("Rheinland-Pfalz") takes none.
         if (word.toLower() == u"rheinland-pfalz")
             break;
-        found = article(word.section(u'-', -1));
+        found = nounArticle(word.section(u'-', -1));
         if (!found.isEmpty())
             head = i;
     }
@@ -103,6 +105,11 @@ QString withOwnArticle(const QString &phrase)
 }
 
 } // namespace
+
+QString GermanNoun::article(const QString &noun)
+{
+    return nounArticle(noun);
+}
 
 QString GermanNoun::withArticle(const QString &phrase)
 {

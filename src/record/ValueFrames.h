@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace kd {
+
+// The sentences of the documents (letter, CV, third page) that take a value the applicant typed,
+// and the frame that holds each kind of value whatever was typed: a noun phrase declined as a
+// German writer declines it where its grammar can be told ("im Evangelischen Krankenhaus
+// Bethel", "beim Pflegedienst Sonnenschein", "Kenntnisse in Scannersystemen", "das Studium des
+// Maschinenbaus"), and the construction a writer uses for a name of unknown grammar ("bei der
+// Firma Sonnenschein") or a list after a colon where it cannot be told.
+namespace ValueFrames {
+
+enum class Kind {
+    JobTitle,
+    Employer,
+    CourseTitle,
+    Task,
+    AdvertSource,
+    StudySubject,
+    RegionOrField,
+    KnowledgeItem,
+    AmountOrDate,
+};
+
+// One sentence that takes a typed value.
+struct Frame
+{
+    const char *document; // "letter", "cv", "third page"
+    const char *sentence; // where it stands
+    Kind kind;
+    const char *frame; // the frame, "…" for the value
+};
+
+// Every sentence that takes a typed value, with its frame.
+const QList<Frame> &inventory();
+
+// The employer after a verb of working, with its preposition: "im Evangelischen Krankenhaus
+// Bethel", "beim Landratsamt Würzburg", "bei den Stadtwerken Kassel", "an der Grundschule am
+// Park", "bei der Nordwerk GmbH", "beim TSV Gütersloh e. V."; a name of unknown grammar
+// "bei der Firma Sonnenschein". Within a sentence that goes on (`goesOn`), a name that holds a
+// comma closes it with a second one ("beim Kreis Gütersloh, Gesundheitsamt, tätig").
+QString atEmployer(const QString &name, bool goesOn = false);
+
+// Where an advert that is no newspaper's was seen, with its preposition: "bei der Agentur für
+// Arbeit", "beim Jobcenter Kreis Gütersloh", "am Schwarzen Brett der Hochschule", "auf
+// StepStone"; empty for a newspaper or any other printed source, which takes "in".
+QString advertPlace(const QString &name);
+
+// A knowledge item after "Kenntnisse": "in SAP", "in Scannersystemen", "in der digitalen
+// Pflegedokumentation", "im Umgang mit Patienten".
+QString knowledgeIn(const QString &item);
+
+// The tasks after "umfassen": "die Leitung der Buchhaltung", "den Verkauf und die Beratung";
+// empty when a task is no noun whose article can be told ("Kunden beraten", "Kassieren"), which
+// then stands after a colon.
+QString tasksObject(const QString &typed);
+
+// The study subject in the genitive after "das Studium": "des Maschinenbaus", "der Sozialen
+// Arbeit", "der Wirtschaftswissenschaften"; empty when its grammar cannot be told ("Jura",
+// "Business Administration"), which then follows "im Fach".
+QString studyGenitive(const QString &subject);
+
+// Whether a keyword of the advert names a field, so that it can follow "auf dem Gebiet": not a
+// proof or a quality ("Exporterfahrung", "Staplerschein", "Teamfähigkeit", "SAP-Kenntnisse").
+bool namesAField(const QString &keyword);
+
+// A sentence's end after a typed value: no second full stop after one that ends an
+// abbreviation ("45.000 EUR p.a.").
+QString withFullStop(const QString &text);
+
+} // namespace ValueFrames
+
+} // namespace kd
