@@ -178,7 +178,7 @@ struct ShownText
     QList<qsizetype> at;
 };
 
-std::optional<ShownText> shownText(const QString &rtf, qsizetype from)
+std::optional<ShownText> shownCharacters(const QString &rtf, qsizetype from)
 {
     ShownText shown;
     const auto add = [&](QChar c, qsizetype at) {
@@ -241,7 +241,7 @@ void LetterRun::keepLastParagraph()
         return;
     // The paragraph's lines as the reader breaks them: at the last blank, or hyphen within a
     // word, that keeps a line within the page's width.
-    const std::optional<ShownText> shown = shownText(out.text(), m_paragraphHead);
+    const std::optional<ShownText> shown = shownCharacters(out.text(), m_paragraphHead);
     QList<qsizetype> lineStarts;
     if (shown) {
         const QString &t = shown->text;

@@ -76,21 +76,19 @@ QString dative(const QString &name)
 
 } // namespace
 
-QString NewspaperName::withoutOwnArticle(const QString &name, QString *own)
+NewspaperName::Parts NewspaperName::ownArticle(const QString &name)
 {
     const QString typed = name.trimmed();
     const QString first = typed.section(u' ', 0, 0);
     const QString rest = typed.section(u' ', 1).trimmed();
-    const bool article = isAnyOf(first.toLower(), {u"der", u"die", u"das"}) && !rest.isEmpty();
-    if (own)
-        *own = article ? first.toLower() : QString();
-    return article ? rest : typed;
+    if (isAnyOf(first.toLower(), {u"der", u"die", u"das"}) && !rest.isEmpty())
+        return {first.toLower(), rest};
+    return {{}, typed};
 }
 
 QString NewspaperName::in(const QString &article, const QString &name)
 {
-    QString own;
-    const QString bare = withoutOwnArticle(name, &own);
+    const auto [own, bare] = ownArticle(name);
     // The name's own article tells its gender; "Die" is a feminine's or a plural's, which the
     // chosen "den" tells apart.
     QString dativeArticle = article.trimmed();

@@ -15,9 +15,14 @@ namespace NewspaperName {
 // the name as typed after "in ".
 QString in(const QString &article, const QString &name);
 
-// The name without an article of its own ("Die Welt": "Welt"), as English writes it after
-// "in the"; the article it began with goes to `own` (empty when none).
-QString withoutOwnArticle(const QString &name, QString *own = nullptr);
+// A name as typed, parted into the article it begins with and the rest: "Die Welt" into "die" and
+// "Welt"; a name without an article of its own has an empty `article` and is all `rest`.
+struct Parts
+{
+    QString article;
+    QString rest;
+};
+Parts ownArticle(const QString &name);
 
 } // namespace NewspaperName
 

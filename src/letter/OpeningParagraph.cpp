@@ -45,9 +45,7 @@ QString printedPlace(const QString &article, const QString &name, const QString 
     // Schwarzen Brett", "auf StepStone".
     if (const QString place = ValueFrames::advertPlace(name); !place.isEmpty())
         return place + from;
-    QString own;
-    NewspaperName::withoutOwnArticle(name, &own);
-    if (article.isEmpty() && own.isEmpty()) {
+    if (article.isEmpty() && NewspaperName::ownArticle(name).article.isEmpty()) {
         if (source == Source::Newspaper)
             return u"in der Zeitung " + name + from;
         return (from.isEmpty() ? QString() : QString(from.mid(1) + u" ")) + u"(Quelle: " + name + u")";
@@ -441,9 +439,8 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     } else if (!r.Zeitung.trimmed().isEmpty()) {
         issue = true;
         // "in Die Welt": a name with its own article takes no "the".
-        QString own;
-        NewspaperName::withoutOwnArticle(r.Zeitung, &own);
-        where = (own.isEmpty() ? QStringLiteral(" in the ") : QStringLiteral(" in ")) + r.Zeitung.trimmed();
+        const bool own = !NewspaperName::ownArticle(r.Zeitung).article.isEmpty();
+        where = (own ? QStringLiteral(" in ") : QStringLiteral(" in the ")) + r.Zeitung.trimmed();
     }
     const bool american = s.AmerikanischFlag == -1;
     QString date = forms.englishDate(r.Anzeigendatum, american);

@@ -145,7 +145,7 @@ QString ownerElsewhere(const AppContext &ctx, const QString &path)
 
 } // namespace
 
-QString shownText(const AppContext &ctx, int kind)
+QString textKey(const AppContext &ctx, int kind)
 {
     const auto &language = ctx.state.app.outputLanguage;
     const QString words = language.AusgabeSprache != u"EN" ? QStringLiteral("DE")

@@ -46,7 +46,7 @@ QString pdfBase(const QString &chosen);
 
 // Which text a document of `kind` is in the output language now: its kind, its language and
 // the application it belongs to ("Anschreiben EN #2").
-QString shownText(const AppContext &ctx, int kind);
+QString textKey(const AppContext &ctx, int kind);
 // Whether `path` may be written with `text`: a file that does not exist, or one this program
 // wrote with the same text, may; for any other file the user is asked first, and a text of
 // another application is asked about with the data file it belongs to.

@@ -106,7 +106,7 @@ Opened TextOeffnenSub(AppContext &ctx, const WorkHolder *asked)
     a.handOver.FruehererTextName = boxes.name;
     a.handOver.AusgabeTextArt = qint16(kind);
     ctx.windows.unload(QStringLiteral("DateiGeladenInfo"));
-    TextFiles::noteWritten(ctx, path, TextFiles::shownText(ctx, kind));
+    TextFiles::noteWritten(ctx, path, TextFiles::textKey(ctx, kind));
     result.outcome = Opened::Outcome::Opened;
     result.kind = kind;
     result.folder = boxes.folder;

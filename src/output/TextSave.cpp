@@ -100,7 +100,7 @@ Outcome speichern(AppContext &ctx, const Request &r)
     const QString pdfPath = folder + r.name + u".pdf";
     // The German and the English text of one document are two texts: neither replaces the other
     // unasked.
-    const QString text = TextFiles::shownText(ctx, r.kind);
+    const QString text = TextFiles::textKey(ctx, r.kind);
     if (!TextFiles::mayWrite(ctx, rtfPath, text) || (r.pdf && !TextFiles::mayWrite(ctx, pdfPath, text)))
         return Outcome::Cancelled;
     if (!writeText(ctx, rtfPath, TextFiles::savedForm(r.rtf), text))
@@ -159,7 +159,7 @@ Outcome speichernUnter(AppContext &ctx, const QByteArray &rtf, const QString &na
     if (path.isEmpty())
         return Outcome::Cancelled;
     // The file dialog has asked about an existing file already.
-    if (!writeText(ctx, path, rtf, TextFiles::shownText(ctx, OutputDocuments::currentKind(ctx.state.app))))
+    if (!writeText(ctx, path, rtf, TextFiles::textKey(ctx, OutputDocuments::currentKind(ctx.state.app))))
         return Outcome::Failed;
     ctx.state.app.output.DesignNichtGespeichertFlag = 0;
     return Outcome::Saved;
@@ -177,7 +177,7 @@ Outcome speichernAlsPdf(AppContext &ctx, const RichDocument &document, const QBy
         return Outcome::Cancelled;
     const QString base = TextFiles::pdfBase(chosen);
     // The RTF beside the PDF never replaces a file of the user's, nor another text's.
-    const QString text = TextFiles::shownText(ctx, OutputDocuments::currentKind(ctx.state.app));
+    const QString text = TextFiles::textKey(ctx, OutputDocuments::currentKind(ctx.state.app));
     const QString rtfPath = base + u".rtf";
     if (!QFileInfo::exists(rtfPath) || TextFiles::writtenWith(ctx, rtfPath, text)) {
         if (!writeText(ctx, rtfPath, rtf, text))

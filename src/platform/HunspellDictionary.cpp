@@ -98,7 +98,7 @@ Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> HunspellDictionar
         const QString dic = QDir(folder).filePath(language + u".dic");
         if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile())
             continue;
-        const auto module = SpellingModule::load(moduleFile);
+        const auto module = ProgramModule::load<SpellingModule::Entry>(moduleFile);
         if (!module)
             return Unexpected<DictionaryError>{{DictionaryError::Code::Unavailable, language, {}, module.error()}};
         std::unique_ptr<HunspellDictionary> dictionary(new HunspellDictionary);

@@ -1,5 +1,6 @@
 // The dictionaries through hunspell, built into the module the program loads with its first
 // dictionary (SpellingModule); the program's side is HunspellDictionary.
+#include "platform/ModuleBuild.h"
 #include "platform/SpellingModule.h"
 
 #include <QFile>
@@ -35,9 +36,9 @@ std::unique_ptr<HunspellEngine> openFiles(const QString &affFile, const QString 
 
 } // namespace kd
 
-// The module's one export: the program finds the dictionaries through it (SpellingModule::load).
+// The module's one export: the program finds the dictionaries through it (ProgramModule::load).
 extern "C" Q_DECL_EXPORT const kd::SpellingModule::Entry *kd_spelling_module_entry()
 {
-    static const kd::SpellingModule::Entry entry{kd::SpellingModule::Version, &kd::openFiles};
+    static const kd::SpellingModule::Entry entry{kd::ModuleBuild, &kd::openFiles};
     return &entry;
 }

@@ -1,5 +1,6 @@
 // The desktop's secret store through QtKeychain, built into the module the program loads with
 // its first password (SecretsModule); the program's side is DesktopSecretStore.
+#include "platform/ModuleBuild.h"
 #include "platform/SecretsModule.h"
 
 #include <QObject>
@@ -57,9 +58,9 @@ void startRequest(const SecretsModule::Request &request, QObject *owner,
 
 } // namespace kd
 
-// The module's one export: the program finds the store through it (SecretsModule::load).
+// The module's one export: the program finds the store through it (ProgramModule::load).
 extern "C" Q_DECL_EXPORT const kd::SecretsModule::Entry *kd_secrets_module_entry()
 {
-    static const kd::SecretsModule::Entry entry{kd::SecretsModule::Version, &kd::startRequest};
+    static const kd::SecretsModule::Entry entry{kd::ModuleBuild, &kd::startRequest};
     return &entry;
 }

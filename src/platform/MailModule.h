@@ -21,27 +21,14 @@ using Send = MailSendOutcome (*)(const MailServer &server, const ComposedMail &m
                                  const MailTransport::Progress &progress, const std::function<void()> &sendingStarted,
                                  MailLine *line);
 
-// What the module hands the program. The two pass C++ and Qt types to each other, so the
-// module answers only a program of its own build: `version` changes with this struct and with
-// every type the call passes.
+// What the module hands the program (ProgramModule::load).
 struct Entry
 {
-    int version = 0;
+    static constexpr char FileName[] = "karvolin-dexamora-mail.so";
+    static constexpr char EntryName[] = "kd_mail_module_entry";
+    quint64 build = 0;
     Send send = nullptr;
 };
-
-inline constexpr int Version = 3;
-// The module's one exported function: `const Entry *kd_mail_module_entry()`.
-inline constexpr char EntryName[] = "kd_mail_module_entry";
-inline constexpr char FileName[] = "karvolin-dexamora-mail.so";
-
-using LoadError = ProgramModule::LoadError;
-
-// Where the module of the program file `programFile` lies.
-QString pathFor(const QString &programFile);
-// The module at `path` (empty: the running program's), loaded at the first call and kept for the program's run; any thread.
-// A failed load is tried again at the next call.
-Expected<const Entry *, LoadError> load(const QString &path);
 
 } // namespace MailModule
 

@@ -1,5 +1,6 @@
 // The attempt with libcurl. Built into the mail module the program loads with its first mail
 // (MailModule), never into the program: MailTransportRun.cpp is the program's side.
+#include "platform/ModuleBuild.h"
 #include "platform/MailModule.h"
 #include "platform/MailTransport.h"
 
@@ -479,9 +480,9 @@ MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail,
 
 } // namespace kd
 
-// The module's one export: the program finds the attempt through it (MailModule::load).
+// The module's one export: the program finds the attempt through it (ProgramModule::load).
 extern "C" Q_DECL_EXPORT const kd::MailModule::Entry *kd_mail_module_entry()
 {
-    static const kd::MailModule::Entry entry{kd::MailModule::Version, &kd::sendOverSmtp};
+    static const kd::MailModule::Entry entry{kd::ModuleBuild, &kd::sendOverSmtp};
     return &entry;
 }

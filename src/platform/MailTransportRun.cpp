@@ -65,7 +65,7 @@ QString moduleFailure(const ProgramModule::LoadError &error)
 
 QString MailTransport::unavailableText() const
 {
-    const auto module = MailModule::load(m_options.moduleFile);
+    const auto module = ProgramModule::load<MailModule::Entry>(m_options.moduleFile);
     return module ? QString() : moduleFailure(module.error());
 }
 
@@ -75,7 +75,7 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
                                             MailLine *line)
 {
     // Loaded here, on the attempt's thread: the window goes on while the libraries load.
-    const auto module = MailModule::load(options.moduleFile);
+    const auto module = ProgramModule::load<MailModule::Entry>(options.moduleFile);
     if (!module)
         return {MailSendOutcome::Result::SendFailed, moduleFailure(module.error()), MailSendOutcome::Cause::Unavailable};
     return (*module)->send(server, mail, options, cancelled, progress, sendingStarted, line);

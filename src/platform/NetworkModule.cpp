@@ -2,17 +2,17 @@
 
 namespace kd::NetworkModule {
 
-Expected<const Entry *, ProgramModule::LoadError> load(const QString &path)
+Expected<std::unique_ptr<HttpClient>, ProgramModule::LoadError> createClient(const QString &path)
 {
-    return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);
+    const auto module = ProgramModule::load<Entry>(path);
+    if (!module)
+        return Unexpected<ProgramModule::LoadError>{module.error()};
+    return (*module)->createClient();
 }
 
-Expected<std::unique_ptr<HttpClient>, QString> createClient(const QString &path)
+QString unavailableText(const ProgramModule::LoadError &error)
 {
-    const auto module = load(path);
-    if (!module)
-        return Unexpected<QString>{ProgramModule::unavailableText(QStringLiteral("Der Internetzugang"), module.error())};
-    return (*module)->createClient();
+    return ProgramModule::unavailableText(QStringLiteral("Der Internetzugang"), error);
 }
 
 } // namespace kd::NetworkModule

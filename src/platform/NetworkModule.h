@@ -19,27 +19,20 @@ namespace NetworkModule {
 using CreateClient = std::unique_ptr<HttpClient> (*)();
 using ReadReachability = NetworkOnlineState::Reachability (*)();
 
-// What the module hands the program; `version` changes with this struct and with every type the
-// calls pass (HttpClient.h among them), as the module answers only a program of its own build.
+// What the module hands the program (ProgramModule::load).
 struct Entry
 {
-    int version = 0;
+    static constexpr char FileName[] = "karvolin-dexamora-network.so";
+    static constexpr char EntryName[] = "kd_network_module_entry";
+    quint64 build = 0;
     CreateClient createClient = nullptr;
     ReadReachability reachability = nullptr;
 };
 
-inline constexpr int Version = 1;
-// The module's one exported function: `const Entry *kd_network_module_entry()`.
-inline constexpr char EntryName[] = "kd_network_module_entry";
-inline constexpr char FileName[] = "karvolin-dexamora-network.so";
-
-// The module at `path` (empty: the running program's), loaded at the first call and kept for the program's run; any thread.
-// A failed load is tried again at the next call.
-Expected<const Entry *, ProgramModule::LoadError> load(const QString &path = {});
-
-// A client of the module at `path` (empty: the running program's), made on the calling thread,
-// or why there is none, as the user is told.
-Expected<std::unique_ptr<HttpClient>, QString> createClient(const QString &path = {});
+// A client of the module at `path` (empty: the running program's), made on the calling thread.
+Expected<std::unique_ptr<HttpClient>, ProgramModule::LoadError> createClient(const QString &path = {});
+// Why the network cannot be used for want of its module, as the user is told.
+QString unavailableText(const ProgramModule::LoadError &error);
 
 } // namespace NetworkModule
 

@@ -20,7 +20,7 @@ bool NetworkOnlineState::countsAsOnline(Reachability reachability)
 
 bool NetworkOnlineState::isOnline()
 {
-    const auto module = NetworkModule::load();
+    const auto module = ProgramModule::load<NetworkModule::Entry>();
     return countsAsOnline(module ? (*module)->reachability() : Reachability::Unknown);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ProgramModule.h"
 
+#include "platform/ModuleBuild.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -26,14 +28,20 @@ QString pathFor(const QString &programFile, const char *fileName)
                            + QLatin1StringView(fileName));
 }
 
+namespace {
+
+// Where the running program's module file `fileName` lies.
 QString installedPath(const char *fileName)
 {
     // The program's own file, whatever folder it was started from and however it was named.
     return pathFor(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), fileName);
 }
 
-Expected<const void *, LoadError> load(const QString &path, const char *entryName, bool (*accepts)(const void *entry))
+} // namespace
+
+Expected<const void *, LoadError> loadEntry(const QString &given, const char *fileName, const char *entryName)
 {
+    const QString path = given.isEmpty() ? installedPath(fileName) : given;
     static std::mutex mutex;
     static QHash<QString, const void *> loaded;
     const std::lock_guard lock(mutex);
@@ -55,8 +63,8 @@ Expected<const void *, LoadError> load(const QString &path, const char *entryNam
         dlclose(handle);
         return refused(LoadError::Code::NoEntry);
     }
-    // Another build's entry may be laid out otherwise: `accepts` reads nothing beyond its version.
-    if (!accepts(entry)) {
+    // Another build's entry may be laid out otherwise: nothing beyond its build is read.
+    if (*static_cast<const quint64 *>(entry) != ModuleBuild) {
         dlclose(handle);
         return refused(LoadError::Code::WrongVersion);
     }

@@ -3,6 +3,7 @@
 #include "record/Expected.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <type_traits>
@@ -40,26 +41,25 @@ QString failedText(const QString &failure, const LoadError &error);
 
 // Where the module file `fileName` of the program file `programFile` lies.
 QString pathFor(const QString &programFile, const char *fileName);
-// Where the running program's module file `fileName` lies.
-QString installedPath(const char *fileName);
 
-// The entry of the module at `path`: its function `entryName` called, the entry it returned
-// taken only where `accepts` says it belongs to this build. Loaded at the first call and kept for
-// the program's run; any thread. A failed load is tried again at the next call.
-Expected<const void *, LoadError> load(const QString &path, const char *entryName, bool (*accepts)(const void *entry));
+// The entry of the module `fileName` at `path` (where empty, the running program's): its function
+// `entryName` called, the entry it returned taken only where it starts with this build's id.
+// Loaded at the first call and kept for the program's run; any thread. A failed load is tried
+// again at the next call.
+Expected<const void *, LoadError> loadEntry(const QString &path, const char *fileName, const char *entryName);
 
-// The entry of the module at `path` (where empty, the running program's module `fileName`) as
-// load() gives it, taken where its version is `version`. The two sides pass C++ and Qt types to
-// each other, so a module answers only a program of its own build: an `Entry` starts with its
-// `int version`, which changes with the struct and with every type its calls pass; nothing
-// beyond it is read from another build's entry.
-template<typename Entry, int version>
-Expected<const Entry *, LoadError> loadEntry(const QString &path, const char *fileName, const char *entryName)
+// The entry of the module `Entry` describes, at `path` (where empty, the running program's), as
+// loadEntry() gives it. An `Entry` names its module (`FileName`, `EntryName`, its one exported
+// function `const Entry *<EntryName>()`) and starts with `quint64 build`, the ModuleBuild it was built
+// with (platform/ModuleBuild.h, written at the configuration). The two sides pass C++ and Qt types
+// to each other, so a module answers only a program of its own build; nothing beyond `build` is
+// read from another build's entry.
+template<typename Entry>
+Expected<const Entry *, LoadError> load(const QString &path = {})
 {
-    static_assert(std::is_standard_layout_v<Entry> && offsetof(Entry, version) == 0);
-    static_assert(std::is_same_v<decltype(Entry::version), int>);
-    const auto entry = load(path.isEmpty() ? installedPath(fileName) : path, entryName,
-                            [](const void *loaded) { return *static_cast<const int *>(loaded) == version; });
+    static_assert(std::is_standard_layout_v<Entry> && offsetof(Entry, build) == 0);
+    static_assert(std::is_same_v<decltype(Entry::build), quint64>);
+    const auto entry = loadEntry(path, Entry::FileName, Entry::EntryName);
     if (!entry)
         return Unexpected<LoadError>{entry.error()};
     return static_cast<const Entry *>(*entry);

@@ -1,5 +1,6 @@
 // The network module's side (NetworkModule): the program's requests over Qt Network and the
 // system's reachability. Built into karvolin-dexamora-network.so, never into the program.
+#include "platform/ModuleBuild.h"
 #include "platform/NetworkModule.h"
 
 #include <QNetworkAccessManager>
@@ -158,9 +159,9 @@ NetworkOnlineState::Reachability reachability()
 
 } // namespace kd
 
-// The module's one export: the program finds its requests through it (NetworkModule::load).
+// The module's one export: the program finds its requests through it (ProgramModule::load).
 extern "C" Q_DECL_EXPORT const kd::NetworkModule::Entry *kd_network_module_entry()
 {
-    static const kd::NetworkModule::Entry entry{kd::NetworkModule::Version, &kd::createClient, &kd::reachability};
+    static const kd::NetworkModule::Entry entry{kd::ModuleBuild, &kd::createClient, &kd::reachability};
     return &entry;
 }

@@ -37,7 +37,7 @@ const SecretsModule::Entry *DesktopSecretStore::desktopStore()
 {
     if (!m_available)
         return nullptr;
-    const auto module = SecretsModule::load(m_moduleFile);
+    const auto module = ProgramModule::load<SecretsModule::Entry>(m_moduleFile);
     if (!module) {
         // The installation's fault, not the user's: the run goes on as on a desktop without a store.
         qWarning("Kennwortspeicher: %s", qUtf8Printable(ProgramModule::loadErrorText(module.error())));

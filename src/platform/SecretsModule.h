@@ -40,23 +40,14 @@ struct Answer
 // this call, and not at all once `owner` is gone.
 using Start = void (*)(const Request &request, QObject *owner, std::function<void(const Answer &)> done);
 
+// What the module hands the program (ProgramModule::load).
 struct Entry
 {
-    int version = 0;
+    static constexpr char FileName[] = "karvolin-dexamora-secrets.so";
+    static constexpr char EntryName[] = "kd_secrets_module_entry";
+    quint64 build = 0;
     Start start = nullptr;
 };
-
-inline constexpr int Version = 1;
-// The module's one exported function: `const Entry *kd_secrets_module_entry()`.
-inline constexpr char EntryName[] = "kd_secrets_module_entry";
-inline constexpr char FileName[] = "karvolin-dexamora-secrets.so";
-
-// The module at `path`, or the running program's where `path` is empty; loaded at the first call
-// and kept for the program's run; any thread.
-inline Expected<const Entry *, ProgramModule::LoadError> load(const QString &path = {})
-{
-    return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);
-}
 
 } // namespace SecretsModule
 

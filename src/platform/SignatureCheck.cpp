@@ -32,7 +32,7 @@ Expected<void, SignatureError> SignatureCheck::verify(QByteArrayView data, const
                                                       const QString &publicKey, const QString &moduleFile)
 {
     using C = SignatureError::Code;
-    const auto module = SignatureModule::load(moduleFile);
+    const auto module = ProgramModule::load<SignatureModule::Entry>(moduleFile);
     if (!module)
         return fail(C::Unavailable, module.error().path);
     const auto key = QByteArray::fromBase64Encoding(publicKey.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);

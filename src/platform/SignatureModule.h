@@ -24,23 +24,14 @@ enum class Verdict {
 // `signature` and `publicKey` have SignatureBytes and PublicKeyBytes.
 using Verify = Verdict (*)(QByteArrayView data, QByteArrayView signature, QByteArrayView publicKey);
 
+// What the module hands the program (ProgramModule::load).
 struct Entry
 {
-    int version = 0;
+    static constexpr char FileName[] = "karvolin-dexamora-signature.so";
+    static constexpr char EntryName[] = "kd_signature_module_entry";
+    quint64 build = 0;
     Verify verify = nullptr;
 };
-
-inline constexpr int Version = 1;
-// The module's one exported function: `const Entry *kd_signature_module_entry()`.
-inline constexpr char EntryName[] = "kd_signature_module_entry";
-inline constexpr char FileName[] = "karvolin-dexamora-signature.so";
-
-// The module at `path`, or the running program's where `path` is empty; loaded at the first call
-// and kept for the program's run; any thread.
-inline Expected<const Entry *, ProgramModule::LoadError> load(const QString &path = {})
-{
-    return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);
-}
 
 } // namespace SignatureModule
 

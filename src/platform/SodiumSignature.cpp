@@ -1,5 +1,6 @@
 // Ed25519 signatures through libsodium, built into the module a program loads with its first
 // signature check (SignatureModule); the program's side is SignatureCheck.
+#include "platform/ModuleBuild.h"
 #include "platform/SignatureModule.h"
 
 #include <sodium.h>
@@ -28,9 +29,9 @@ SignatureModule::Verdict verifyDetached(QByteArrayView data, QByteArrayView sign
 
 } // namespace kd
 
-// The module's one export: the program finds the check through it (SignatureModule::load).
+// The module's one export: the program finds the check through it (ProgramModule::load).
 extern "C" Q_DECL_EXPORT const kd::SignatureModule::Entry *kd_signature_module_entry()
 {
-    static const kd::SignatureModule::Entry entry{kd::SignatureModule::Version, &kd::verifyDetached};
+    static const kd::SignatureModule::Entry entry{kd::ModuleBuild, &kd::verifyDetached};
     return &entry;
 }

@@ -30,23 +30,14 @@ namespace SpellingModule {
 // The dictionary of the files "<name>.aff" and "<name>.dic", both present.
 using Open = std::unique_ptr<HunspellEngine> (*)(const QString &affFile, const QString &dicFile);
 
+// What the module hands the program (ProgramModule::load).
 struct Entry
 {
-    int version = 0;
+    static constexpr char FileName[] = "karvolin-dexamora-spelling.so";
+    static constexpr char EntryName[] = "kd_spelling_module_entry";
+    quint64 build = 0;
     Open open = nullptr;
 };
-
-inline constexpr int Version = 1;
-// The module's one exported function: `const Entry *kd_spelling_module_entry()`.
-inline constexpr char EntryName[] = "kd_spelling_module_entry";
-inline constexpr char FileName[] = "karvolin-dexamora-spelling.so";
-
-// The module at `path`, or the running program's where `path` is empty; loaded at the first call
-// and kept for the program's run; any thread.
-inline Expected<const Entry *, ProgramModule::LoadError> load(const QString &path = {})
-{
-    return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);
-}
 
 } // namespace SpellingModule
 

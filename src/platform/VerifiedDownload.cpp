@@ -174,7 +174,7 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
         return true;
     }
     // A file that could not be checked is not fetched at all.
-    if (const auto signatureModule = SignatureModule::load(m_options.signatureModuleFile); !signatureModule) {
+    if (const auto signatureModule = ProgramModule::load<SignatureModule::Entry>(m_options.signatureModuleFile); !signatureModule) {
         m_refusal = Refusal::MissingPart;
         const QString error = ProgramModule::unavailableText(QStringLiteral("Die Signaturprüfung"), signatureModule.error());
         QMetaObject::invokeMethod(this, [this, error] { finish(false, error); }, Qt::QueuedConnection);
@@ -184,7 +184,7 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
         auto client = NetworkModule::createClient(m_options.moduleFile);
         if (!client) {
             m_refusal = Refusal::MissingPart;
-            QMetaObject::invokeMethod(this, [this, error = client.error()] { finish(false, error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, error = NetworkModule::unavailableText(client.error())] { finish(false, error); }, Qt::QueuedConnection);
             return true;
         }
         m_client = std::move(*client);

@@ -1,6 +1,7 @@
 // The libzip half of the archives, built into the module the program loads with its first
 // archive (ZipModule): no start loads libzip and the libraries it brings.
 #include "platform/ZipArchive.h"
+#include "platform/ModuleBuild.h"
 #include "platform/ZipModule.h"
 
 #include "platform/FolderRemoval.h"
@@ -307,9 +308,9 @@ Expected<void, ZipError> ZipArchive::create(const QString &archivePath, const QL
 
 } // namespace kd
 
-// The module's one export: the program finds the packing and unpacking through it (ZipModule::load).
+// The module's one export: the program finds the packing and unpacking through it (ProgramModule::load).
 extern "C" Q_DECL_EXPORT const kd::ZipModule::Entry *kd_zip_module_entry()
 {
-    static const kd::ZipModule::Entry entry{kd::ZipModule::Version, &kd::ZipArchive::extractAll, &kd::ZipArchive::create};
+    static const kd::ZipModule::Entry entry{kd::ModuleBuild, &kd::ZipArchive::extractAll, &kd::ZipArchive::create};
     return &entry;
 }

@@ -9,12 +9,12 @@ namespace kd {
 namespace {
 
 std::mutex fileMutex;
-QString replacedFile; // empty: the installed module
+QString replacedFile; // empty: the running program's module
 
 QString moduleFile()
 {
     const std::lock_guard lock(fileMutex);
-    return replacedFile.isEmpty() ? ProgramModule::installedPath(ZipModule::FileName) : replacedFile;
+    return replacedFile;
 }
 
 ZipError unavailable(const ProgramModule::LoadError &error)
@@ -30,15 +30,10 @@ void ZipModule::useFile(const QString &path)
     replacedFile = path;
 }
 
-Expected<const ZipModule::Entry *, ProgramModule::LoadError> ZipModule::load(const QString &path)
-{
-    return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);
-}
-
 Expected<QStringList, ZipError> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,
                                                        const Limits &limits)
 {
-    const auto module = ZipModule::load(moduleFile());
+    const auto module = ProgramModule::load<ZipModule::Entry>(moduleFile());
     if (!module)
         return Unexpected<ZipError>{unavailable(module.error())};
     return (*module)->extractAll(archivePath, targetFolder, limits);
@@ -47,7 +42,7 @@ Expected<QStringList, ZipError> ZipArchive::extractAll(const QString &archivePat
 Expected<void, ZipError> ZipArchive::create(const QString &archivePath, const QList<Member> &members,
                                             const Progress &progress)
 {
-    const auto module = ZipModule::load(moduleFile());
+    const auto module = ProgramModule::load<ZipModule::Entry>(moduleFile());
     if (!module)
         return Unexpected<ZipError>{unavailable(module.error())};
     return (*module)->create(archivePath, members, progress);

@@ -17,24 +17,15 @@ using ExtractAll = Expected<QStringList, ZipError> (*)(const QString &archivePat
 using Create = Expected<void, ZipError> (*)(const QString &archivePath, const QList<ZipArchive::Member> &members,
                                             const ZipArchive::Progress &progress);
 
-// What the module hands the program; `version` changes with this struct and with every type the
-// calls pass, as the module answers only a program of its own build.
+// What the module hands the program (ProgramModule::load).
 struct Entry
 {
-    int version = 0;
+    static constexpr char FileName[] = "karvolin-dexamora-zip.so";
+    static constexpr char EntryName[] = "kd_zip_module_entry";
+    quint64 build = 0;
     ExtractAll extractAll = nullptr;
     Create create = nullptr;
 };
-
-inline constexpr int Version = 1;
-// The module's one exported function: `const Entry *kd_zip_module_entry()`.
-inline constexpr char EntryName[] = "kd_zip_module_entry";
-inline constexpr char FileName[] = "karvolin-dexamora-zip.so";
-
-// The module at `path` (the running program's: ProgramModule::installedPath(FileName)), loaded at
-// the first call and kept for the program's run; any thread. A failed load is tried again at the
-// next call.
-Expected<const Entry *, ProgramModule::LoadError> load(const QString &path);
 
 // The module ZipArchive's calls load from now on: `path`, or the running program's where empty
 // (tests replace it so). Any thread.

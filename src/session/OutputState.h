@@ -34,7 +34,7 @@ struct OutputState
     QString GeoeffneterTextName;
 
     // Files this program wrote for the application's texts (absolute paths), each with the text
-    // it holds (`TextFiles::shownText`: application, document and language): saving that text
+    // it holds (`TextFiles::textKey`: application, document and language): saving that text
     // over it again needs no question; another text (the English letter over the German one, the
     // letter of another application) or any other file does.
     QHash<QString, QString> geschriebeneDateien;

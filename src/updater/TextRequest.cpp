@@ -25,7 +25,7 @@ bool TextRequest::start(const QUrl &url)
         if (auto client = NetworkModule::createClient(m_moduleFile))
             m_client = std::move(*client);
         else
-            m_missingPart = client.error();
+            m_missingPart = NetworkModule::unavailableText(client.error());
     }
     if (!valid || !m_client) {
         QMetaObject::invokeMethod(this, [this] { Q_EMIT finished(false, {}, false); }, Qt::QueuedConnection);

@@ -179,6 +179,7 @@ void foreignModuleRows()
     QTest::newRow("missing") << QString() << C::Missing;
     QTest::newRow("no library") << QStringLiteral("text") << C::NotLoadable;
     QTest::newRow("another library") << QStringLiteral("library") << C::NoEntry;
+    QTest::newRow("another build") << QStringLiteral("other build") << C::WrongVersion;
 }
 
 QString foreignModule(const QString &folder, const char *fileName, const QString &kind)
@@ -187,6 +188,8 @@ QString foreignModule(const QString &folder, const char *fileName, const QString
         return QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
     const QString path = QDir(folder).filePath(QLatin1StringView(fileName));
     if (kind == u"text" && !AtomicFile::write(path, "kein Programmteil"))
+        return {};
+    if (kind == u"other build" && !QFile::copy(QStringLiteral(KD_OTHER_BUILD_MODULE), path))
         return {};
     return path;
 }

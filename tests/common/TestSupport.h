@@ -54,8 +54,8 @@ bool libraryLoaded(const QByteArray &name);
 // The ways a module the program loads can fail to be its own, as the rows of a test's table:
 // column "kind" for foreignModule() and column "code", the load's ProgramModule::LoadError::Code.
 void foreignModuleRows();
-// The module file `fileName` in `folder` as a row's `kind` makes it: none, a text file, or another
-// library (Qt's own, at its own path).
+// The module file `fileName` in `folder` as a row's `kind` makes it: none, a text file, another
+// library (Qt's own, at its own path), or the module of another build of the program.
 QString foreignModule(const QString &folder, const char *fileName, const QString &kind);
 
 } // namespace kd::test

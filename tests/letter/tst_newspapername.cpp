@@ -52,6 +52,8 @@ private Q_SLOTS:
             {u"dem", u"Der Tagesspiegel", u"im Tagesspiegel"},
             {u"den", u"Die Kieler Nachrichten", u"in den Kieler Nachrichten"},
             {u"", u"Die Welt", u"in der Welt"},
+            {u"der", u"Das Parlament", u"im Parlament"},
+            {u"", u"Das Neue Blatt", u"im Neuen Blatt"},
             // Another printed source: what follows a preposition keeps its case.
             {u"der", u"Agentur für Arbeit", u"in der Agentur für Arbeit"},
             {u"der", u"Akademie für Neue Medien", u"in der Akademie für Neue Medien"},

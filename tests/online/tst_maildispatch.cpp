@@ -181,7 +181,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         Fixture f;
-        f.platform.mailOptions.moduleFile = foreignModule(f.dir.path(), MailModule::FileName, kind);
+        f.platform.mailOptions.moduleFile = foreignModule(f.dir.path(), MailModule::Entry::FileName, kind);
         int asked = 0;
         MailDispatch dispatch(f.ctx, [&asked](const MailAccount &) -> std::optional<QString> {
             ++asked;

@@ -164,7 +164,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         Folder f;
-        const QString module = test::foreignModule(f.dir.path(), ZipModule::FileName, kind);
+        const QString module = test::foreignModule(f.dir.path(), ZipModule::Entry::FileName, kind);
         ZipModule::useFile(module);
         const auto installed = qScopeGuard([] { ZipModule::useFile({}); });
         OnlineAttachments list(f.totalFolder());

@@ -321,7 +321,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(ProgramModule::LoadError::Code, code);
         QTemporaryDir dir;
-        const QString module = foreignModule(dir.path(), SpellingModule::FileName, kind);
+        const QString module = foreignModule(dir.path(), SpellingModule::Entry::FileName, kind);
         const auto opened = HunspellDictionary::open(u"de_DE"_s, module);
         QVERIFY(!opened);
         QCOMPARE(opened.error().code, DictionaryError::Code::Unavailable);

@@ -155,15 +155,16 @@ private Q_SLOTS:
     void transportThatIsNotInstalledSaysSo()
     {
         QFETCH(QString, kind);
-        QFETCH(MailModule::LoadError::Code, code);
-        const QMap<MailModule::LoadError::Code, QString> says{
-            {MailModule::LoadError::Code::Missing, u"“ fehlt."_s},
-            {MailModule::LoadError::Code::NotLoadable, u"“ kann nicht geladen werden ("_s},
-            {MailModule::LoadError::Code::NoEntry, u"“ gehört zu einer anderen Ausgabe des Programms."_s}};
+        QFETCH(ProgramModule::LoadError::Code, code);
+        const QMap<ProgramModule::LoadError::Code, QString> says{
+            {ProgramModule::LoadError::Code::Missing, u"“ fehlt."_s},
+            {ProgramModule::LoadError::Code::NotLoadable, u"“ kann nicht geladen werden ("_s},
+            {ProgramModule::LoadError::Code::NoEntry, u"“ gehört zu einer anderen Ausgabe des Programms."_s},
+            {ProgramModule::LoadError::Code::WrongVersion, u"“ gehört zu einer anderen Ausgabe des Programms."_s}};
         QTemporaryDir dir;
-        const QString module = foreignModule(dir.path(), MailModule::FileName, kind);
+        const QString module = foreignModule(dir.path(), MailModule::Entry::FileName, kind);
         QVERIFY(QFileInfo::exists(module) != kind.isEmpty());
-        const auto loaded = MailModule::load(module);
+        const auto loaded = ProgramModule::load<MailModule::Entry>(module);
         QVERIFY(!loaded);
         QCOMPARE(loaded.error().code, code);
         QCOMPARE(loaded.error().path, module);

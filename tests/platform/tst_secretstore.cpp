@@ -64,7 +64,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QTemporaryDir dir;
-        const QString module = foreignModule(dir.path(), SecretsModule::FileName, kind);
+        const QString module = foreignModule(dir.path(), SecretsModule::Entry::FileName, kind);
         DesktopSecretStore store(u"karvolin-dexamora-test"_s, nullptr, module);
         store.write(u"smtp:anna@mail.example"_s, u"geheim"_s);
         QVERIFY(!store.desktopStoreAvailable());

@@ -124,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         VerifiedDownload::Options options = testOptions();
-        options.signatureModuleFile = test::foreignModule(dir.path(), SignatureModule::FileName, kind);
+        options.signatureModuleFile = test::foreignModule(dir.path(), SignatureModule::Entry::FileName, kind);
         VerifiedDownload download(m_keys.publicBase64(), options);
         const qsizetype requestsBefore = m_server.requests().size();
         QString error;
@@ -302,7 +302,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QTemporaryDir dir;
-        const QString module = test::foreignModule(dir.path(), SignatureModule::FileName, kind);
+        const QString module = test::foreignModule(dir.path(), SignatureModule::Entry::FileName, kind);
         const QString file = dir.filePath(u"vantor.zip"_s);
         QVERIFY(AtomicFile::write(file, "abc"));
         const Expected<void, SignatureError> verified =

@@ -245,14 +245,14 @@ private Q_SLOTS:
               u"lib/karvolin-dexamora/karvolin-dexamora-network.so"_s})
             QVERIFY2(installed.contains(file), qPrintable(file));
         // The installed programs find their modules, and they are theirs.
-        const QString mailModule = MailModule::pathFor(prefix + u"/bin/karvolin-dexamora"_s);
+        const QString program = prefix + u"/bin/karvolin-dexamora"_s;
+        const QString mailModule = ProgramModule::pathFor(program, MailModule::Entry::FileName);
         QCOMPARE(mailModule, prefix + u"/lib/karvolin-dexamora/karvolin-dexamora-mail.so"_s);
-        const auto loaded = MailModule::load(mailModule);
+        const auto loaded = ProgramModule::load<MailModule::Entry>(mailModule);
         QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().detail));
-        const auto zip = ZipModule::load(ProgramModule::pathFor(prefix + u"/bin/karvolin-dexamora"_s, ZipModule::FileName));
+        const auto zip = ProgramModule::load<ZipModule::Entry>(ProgramModule::pathFor(program, ZipModule::Entry::FileName));
         QVERIFY2(zip, qPrintable(zip ? QString() : zip.error().detail));
-        const auto network =
-            NetworkModule::load(ProgramModule::pathFor(prefix + u"/bin/karvolin-dexamora"_s, NetworkModule::FileName));
+        const auto network = ProgramModule::load<NetworkModule::Entry>(ProgramModule::pathFor(program, NetworkModule::Entry::FileName));
         QVERIFY2(network, qPrintable(network ? QString() : network.error().detail));
         for (const QString &file : installed)
             QVERIFY2(QFileInfo::exists(prefix + u'/' + file), qPrintable(file));

@@ -158,6 +158,10 @@ struct BackgroundRead
     std::shared_ptr<RichDocument> document;
 };
 
+// The preview reads have a pool of their own: work that waits on other processes in the global
+// pool never holds a preview back.
+Q_GLOBAL_STATIC(QThreadPool, previewReads)
+
 } // namespace
 
 void RichTextEditor::loadFileInBackground(const QString &path)
@@ -177,7 +181,7 @@ void RichTextEditor::loadFileInBackground(const QString &path)
     });
     watcher->setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, path, load, last = m_backgroundLoad, gui = thread()] {
+    previewReads()->start([promise, path, load, last = m_backgroundLoad, gui = thread()] {
         BackgroundRead read;
         // A load dropped before its turn came reads nothing.
         if (last->load() == load) {
