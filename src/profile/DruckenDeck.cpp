@@ -26,9 +26,8 @@ const QString kTitle = QStringLiteral("B E W E R B U N G");
 // routine finds, and the visible placeholder it replaces.
 const QString kPhotoMarker = QStringLiteral("\\cf4 .:. \\cf0 ");
 const QString kPhotoPlaceholder = QStringLiteral("[ Bild ]");
-// The right-hand blocks of design 3: a line that wraps goes on under the block's tab stop, not
-// at the left margin. Design 2 reaches its enclosures by three tabs, which a hanging indent
-// would take over in some readers: its list has tab stops only.
+// The right-hand blocks of designs 2 and 3: a line that wraps goes on under the block's tab
+// stop, not at the left margin.
 const QString kAddressBlock = QStringLiteral("\\li5500\\fi-5500");
 const QString kEnclosureBlock = QStringLiteral("\\li6000\\fi-6000");
 // The cover sheet's line width in twips.
@@ -384,7 +383,7 @@ void DruckenDeck::Design2Sub(RtfOutput &out, const CoverSheetSettings &settings)
         d.pars(1);
     d.pars(1);
 
-    d.w(u"\\deflang1031\\pard\\tx4600\\tx5000\\tx6000\\plain\\f2\\fs24 ");
+    d.w(u"\\deflang1031\\pard" + kEnclosureBlock + u"\\tx4600\\tx5000\\tx6000\\plain\\f2\\fs24 ");
     d.tabs(3);
     d.w(u"Anlagen:");
     d.pars(1);

@@ -540,6 +540,7 @@ private Q_SLOTS:
         // Holders of long work alone: the paths ask whether it runs (WorkLedger::isRunning) and
         // wait; there is nothing of it to save or recover.
         rows.insert(u"der Versand der Online-Bewerbung"_s);
+        rows.insert(u"der Download des Updates"_s);
         QStringList missing;
         const auto look = [&p, &rows, &missing](const QString &window) {
             for (const WorkHolder *holder : p.ctx.ledger.holders()) {
