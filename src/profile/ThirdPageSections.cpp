@@ -310,7 +310,11 @@ void writeLevelList(ThirdPageRun &run, const LevelList &l)
     run.tabStop();
     for (int i = 0; i < l.count; ++i) {
         const QString &name = *l.names[i];
-        const QString text = run.english() ? entryText(run, name, l.firstBlock + 10 * i, l.keptGermanByOption) : name;
+        QString text = run.english() ? entryText(run, name, l.firstBlock + 10 * i, l.keptGermanByOption) : name;
+        // The names of languages are words of the program's: without a translation they are
+        // still English on an English page.
+        if (run.english() && l.list == List::Languages && text == name)
+            text = ThirdPagePhrases::englishLanguageName(name);
         run.entryLine(text + l.levelWord(*l.levels[i], run.english()));
     }
 }

@@ -566,8 +566,13 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
         {"letter", "other knowledge", Kind::KnowledgeItem, "Kenntnisse in …/im …/in der …"},
         {"letter", "salary", Kind::AmountOrDate, "Meine Gehaltsvorstellung liegt bei …"},
         {"letter", "start of work", Kind::AmountOrDate, "könnte ich … beginnen"},
-        {"cv", "a job and its employer", Kind::Employer, "… im …/beim …/bei der Firma … in …"},
-        {"cv", "an internship and its place", Kind::Employer, "Praktikum „…“ im …/beim …"},
+        {"cv", "a job and its employer", Kind::Employer, "… im …/beim …/bei der Firma … in … (no town the name holds)"},
+        {"cv", "an apprenticeship and its employer", Kind::Employer, "Ausbildung als … im …/beim … in … | Abschluss: …"},
+        {"cv", "an internship and its place", Kind::Employer, "… im …/beim …/bei der Firma … in …"},
+        {"cv", "a pupil's internship", Kind::Employer, "Praktikum \"…\" im …/beim …"},
+        {"cv", "a study and its university", Kind::StudySubject, "Studium des …/der … an der …/am … | Studium im Fach …"},
+        {"cv", "a period", Kind::AmountOrDate, "… - … | … (one month or year)"},
+        {"third page", "a language and its level (English)", Kind::KnowledgeItem, "English (good)"},
         {"third page", "the own reason", Kind::AmountOrDate, "…"},
     };
     return list;
@@ -616,6 +621,19 @@ QString ValueFrames::atEmployer(const QString &name, bool goesOn)
     if (!typed.contains(u' ') && typed.size() > 1 && typed == typed.toUpper())
         return u"bei " + typed;
     return u"bei der Firma " + typed;
+}
+
+QString ValueFrames::atUniversity(const QString &name)
+{
+    const QString typed = name.simplified();
+    if (typed.isEmpty())
+        return {};
+    NounPhrase p = placePhrase(typed);
+    if ((p.head < 0 && p.typedArticle.isEmpty()) || p.gender == Gender::Unknown)
+        return u"an der " + typed;
+    if (p.head < 0)
+        p.head = p.words.size();
+    return withPreposition(Preposition::An, declined(p, Case::Dative));
 }
 
 QString ValueFrames::advertPlace(const QString &name)
