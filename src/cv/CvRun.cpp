@@ -84,8 +84,10 @@ QString CvRun::atPlace(const QString &name, const QString &town, Place kind) con
     const bool townShown = !townText.isEmpty();
     QString text;
     if (!typed.isEmpty()) {
+        // A name that holds a comma closes it before the town ("at Kreis Gütersloh,
+        // Gesundheitsamt, in Gütersloh"), as the German does.
         if (english())
-            text = u" at " + typed;
+            text = u" at " + typed + (townShown && typed.contains(u',') && !typed.endsWith(u',') ? u"," : u"");
         else if (kind == Place::University)
             text = u' ' + ValueFrames::atUniversity(typed);
         else

@@ -287,6 +287,15 @@ struct LevelList
     QString (*levelWord)(const QString &, bool);
 };
 
+// The level after the entry: "Englisch (gut)"; inside the entry's own brackets where it has
+// them: "Türkisch (Muttersprache, fließend)", not "Türkisch (Muttersprache) (fließend)".
+QString withLevel(const QString &entry, const QString &levelWord)
+{
+    if (levelWord.isEmpty() || !entry.endsWith(u')') || !levelWord.startsWith(u" ("))
+        return entry + levelWord;
+    return entry.chopped(1) + u", " + levelWord.mid(2);
+}
+
 void writeLevelList(ThirdPageRun &run, const LevelList &l)
 {
     const QString &first = *l.names[0];
@@ -315,7 +324,7 @@ void writeLevelList(ThirdPageRun &run, const LevelList &l)
         // still English on an English page.
         if (run.english() && l.list == List::Languages && text == name)
             text = ThirdPagePhrases::englishLanguageName(name);
-        run.entryLine(text + l.levelWord(*l.levels[i], run.english()));
+        run.entryLine(withLevel(text, l.levelWord(*l.levels[i], run.english())));
     }
 }
 

@@ -340,10 +340,13 @@ private Q_SLOTS:
             }
             Case c{r, language};
             c.pupil = place == EntryPlace::PupilsInternship;
-            const QString text = readerText(build(c, builder));
+            const QByteArray bytes = build(c, builder);
+            const QString text = readerText(bytes);
+            // No line starts with a stray blank, wherever the page wraps the entry.
+            QVERIFY2(!PreviewStandIn::toPlainText(bytes).contains(u"\n\t "_qs), qPrintable(PreviewStandIn::toPlainText(bytes)));
             // A name that holds a comma closes it before the town.
             const QString closing = employer.typed.contains(u',') ? u","_qs : QString();
-            const QString expected = en ? QString(lead + u" at "_qs + employer.typed + u" in "_qs + town)
+            const QString expected = en ? QString(lead + u" at "_qs + employer.typed + closing + u" in "_qs + town)
                                         : QString(lead + u' ' + employer.written + closing + u" in "_qs + town);
             QVERIFY2(text.contains(expected), qPrintable(expected + u"\n in: "_qs + text));
             const QString period = oneMonth ? from : QString(from + u" - "_qs + to);
@@ -383,7 +386,9 @@ private Q_SLOTS:
             r.StOrt1 = u"Musterstadt"_qs;
             r.Stvon1 = u"2009"_qs;
             r.Stbis1 = u"2014"_qs;
-            const QString text = readerText(build(Case{r, language}, &writeStudiesSection));
+            const QByteArray bytes = build(Case{r, language}, &writeStudiesSection);
+            const QString text = readerText(bytes);
+            QVERIFY2(!PreviewStandIn::toPlainText(bytes).contains(u"\n\t "_qs), qPrintable(PreviewStandIn::toPlainText(bytes)));
             const QString studied = subject.written.isEmpty() ? u"im Fach "_qs + subject.typed : subject.written;
             const QString expected = en ? QString(u"Study of "_qs + subject.typed + u" at "_qs + university.typed + u" in Musterstadt"_qs)
                                         : QString(u"Studium "_qs + studied + u' ' + university.written + u" in Musterstadt"_qs);

@@ -330,6 +330,39 @@ private Q_SLOTS:
         QVERIFY(t.finalText(ThirdPageMode::FinalEnglish).contains(u"Language skill\r\n"));
     }
 
+    // The level stands after the entry, inside the entry's own brackets where it has them.
+    void levelInsideTheEntrysBrackets_data()
+    {
+        QTest::addColumn<bool>("it");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain name") << false << u"Englisch"_s << u"g"_s << false << u"Englisch (gut)"_s;
+        QTest::newRow("own brackets") << false << u"Türkisch (Muttersprache)"_s << u"f"_s << false
+                                      << u"Türkisch (Muttersprache, fließend)"_s;
+        QTest::newRow("own brackets, English") << false << u"Türkisch (Muttersprache)"_s << u"f"_s << true
+                                               << u"Turkish (native language, fluent)"_s;
+        QTest::newRow("own brackets, no level") << false << u"Deutsch (Muttersprache)"_s << QString() << false
+                                                << u"Deutsch (Muttersprache)"_s;
+        QTest::newRow("IT skill") << true << u"SAP (Modul FI)"_s << u"k"_s << false << u"SAP (Modul FI, Grundkenntnisse)"_s;
+    }
+    void levelInsideTheEntrysBrackets()
+    {
+        QFETCH(bool, it);
+        QFETCH(QString, entry);
+        QFETCH(QString, level);
+        QFETCH(bool, english);
+        QFETCH(QString, line);
+        Bewerbungsdaten r;
+        (it ? r.EDVKenntnisse1 : r.Sprache1) = entry;
+        (it ? r.EDVKenntnisse1Note : r.WerdegangSprache1) = level;
+        Generator t(r);
+        t.translator.web->setAddress(QString());
+        const QString text = t.finalText(english ? ThirdPageMode::FinalEnglish : ThirdPageMode::FinalGerman);
+        QVERIFY2(text.contains(kEntry + line + u" \r\n\\par"_s), qPrintable(text));
+    }
+
     void motivationParagraphs_data()
     {
         QTest::addColumn<bool>("I");
@@ -401,7 +434,7 @@ private Q_SLOTS:
             {u"Deutsch (Muttersprache)"_s, QString(), u"German (native language)"_s},
             {u"spanisch"_s, u"k"_s, u"Spanish (basic)"_s},
             {u"Business-Englisch"_s, u"f"_s, u"Business-English (fluent)"_s},
-            {u"Türkisch"_s, u"g"_s, u"Turkish (good)"_s},
+            {u"Türkisch (Muttersprache)"_s, u"f"_s, u"Turkish (native language, fluent)"_s},
             {u"Englisch (verhandlungssicher)"_s, QString(), u"English (business fluent)"_s},
             {u"Polnisch"_s, u"k"_s, u"Polish (basic)"_s},
             {u"Russisch"_s, u"f"_s, u"Russian (fluent)"_s},
