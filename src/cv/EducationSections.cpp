@@ -313,7 +313,7 @@ bool writeStudiesSection(CvRun &run)
             return true;
         if (certificate) {
             run.lastLine(RtfSegment()
-                             .text(en ? QStringLiteral("Certificate: ") : QStringLiteral("Abschluss: "))
+                             .text(en ? QStringLiteral("Degree: ") : QStringLiteral("Abschluss: "))
                              .code(FC)
                              .text(r.*kStudiumAbschluss[i])
                              .code(kPlainF2),

@@ -23,11 +23,16 @@ template <std::size_t N>
 using Fields = std::array<QString Bewerbungsdaten::*, N>;
 
 // A list's heading keeps with its first entry.
-void subHeading(ThirdPageRun &run, List list, const QString &second)
+void subHeading(ThirdPageRun &run, const QString &heading)
 {
     run.out.keepFromHere();
-    run.write(ThirdPagePhrases::heading(list, !second.isEmpty(), run.english()));
+    run.write(heading);
     run.out.keepWithText();
+}
+
+void subHeading(ThirdPageRun &run, List list, const QString &second)
+{
+    subHeading(run, ThirdPagePhrases::heading(list, !second.isEmpty(), run.english()));
 }
 
 // The English text of an entry; entries that the option "keep activities German" covers stay
@@ -312,7 +317,14 @@ void writeLevelList(ThirdPageRun &run, const LevelList &l)
     if (run.finalText())
         run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
     run.write(kBoldF3);
-    subHeading(run, l.list, *l.names[1]);
+    // A mother tongue is no foreign language: a list that names one is headed "Sprachkenntnisse".
+    bool motherTongue = false;
+    for (int i = 0; i < l.count; ++i)
+        motherTongue = motherTongue || l.names[i]->contains(u"mutterspr", Qt::CaseInsensitive);
+    if (l.list == List::Languages && motherTongue && !run.english())
+        subHeading(run, QStringLiteral("Sprachkenntnisse"));
+    else
+        subHeading(run, l.list, *l.names[1]);
     run.headingBand();
     run.write(kPlainF2);
     run.highlight(l.step);

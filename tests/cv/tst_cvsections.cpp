@@ -364,7 +364,7 @@ private Q_SLOTS:
     }
 
     // A study's subject in the genitive after "Studium" (or "im Fach" where its grammar cannot be
-    // told) and its university after the preposition it takes.
+    // told), its university after the preposition it takes, its degree as a degree.
     void studiesStandInTheirFrames_data()
     {
         QTest::addColumn<QString>("language");
@@ -386,6 +386,8 @@ private Q_SLOTS:
             r.StOrt1 = u"Musterstadt"_qs;
             r.Stvon1 = u"2009"_qs;
             r.Stbis1 = u"2014"_qs;
+            r.StudAbschluss1 = u"j"_qs;
+            r.StudiumAbschluss1 = u"Bachelor of Science"_qs;
             const QByteArray bytes = build(Case{r, language}, &writeStudiesSection);
             const QString text = readerText(bytes);
             QVERIFY2(!PreviewStandIn::toPlainText(bytes).contains(u"\n\t "_qs), qPrintable(PreviewStandIn::toPlainText(bytes)));
@@ -393,6 +395,7 @@ private Q_SLOTS:
             const QString expected = en ? QString(u"Study of "_qs + subject.typed + u" at "_qs + university.typed + u" in Musterstadt"_qs)
                                         : QString(u"Studium "_qs + studied + u' ' + university.written + u" in Musterstadt"_qs);
             QVERIFY2(text.contains(expected), qPrintable(expected + u"\n in: "_qs + text));
+            QVERIFY2(text.endsWith((en ? u"Degree: "_qs : u"Abschluss: "_qs) + u"Bachelor of Science"_qs), qPrintable(text));
         }
     }
 

@@ -361,6 +361,11 @@ private Q_SLOTS:
         t.translator.web->setAddress(QString());
         const QString text = t.finalText(english ? ThirdPageMode::FinalEnglish : ThirdPageMode::FinalGerman);
         QVERIFY2(text.contains(kEntry + line + u" \r\n\\par"_s), qPrintable(text));
+        // A mother tongue is no foreign language.
+        if (!it && !english)
+            QCOMPARE(text.contains(u"\r\nSprachkenntnisse\r\n"_s), entry.contains(u"Muttersprache"));
+        if (!it && !english)
+            QCOMPARE(text.contains(u"\r\nFremdsprachen-Kenntnis\r\n"_s), !entry.contains(u"Muttersprache"));
     }
 
     void motivationParagraphs_data()
