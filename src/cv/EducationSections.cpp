@@ -4,6 +4,8 @@
 #include "cv/SectionHeading.h"
 #include "record/ValueFrames.h"
 
+#include <QRegularExpression>
+
 #include <utility>
 
 namespace kd {
@@ -127,6 +129,9 @@ QString anchor(const char16_t *prefix, int n, const char16_t *suffix)
 // "Studium im Fach " + "Jura". English "Study of " + the subject.
 std::pair<QString, QString> studyOf(const QString &subject, bool english)
 {
+    // A subject typed with its study ("Studium der Informatik", "BWL-Studium") stands as typed.
+    if (subject.contains(u"studium", Qt::CaseInsensitive))
+        return {QString(), subject};
     if (english)
         return {QStringLiteral("Study of "), subject};
     const QString genitive = ValueFrames::studyGenitive(subject);
@@ -134,6 +139,26 @@ std::pair<QString, QString> studyOf(const QString &subject, bool english)
     if (blank < 0)
         return {QStringLiteral("Studium im Fach "), subject};
     return {u"Studium " + genitive.first(blank + 1), genitive.mid(blank + 1)};
+}
+
+// The words before a training's trade and the trade itself: "Ausbildung als " + "Bäcker"; a trade
+// typed with its training ("Ausbildung zur Bürokauffrau", "Lehre als Koch") stands as typed, and
+// its qualification is the trade alone.
+struct Trade
+{
+    QString lead;
+    QString name;
+    QString qualification;
+};
+
+Trade tradeOf(const QString &typed, bool english)
+{
+    static const QRegularExpression training(QStringLiteral("^(?:berufsausbildung|ausbildung|lehre)(?:\\s+(?:zum|zur|als))?\\s+"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = training.match(typed);
+    if (m.hasMatch())
+        return {QString(), typed, typed.mid(m.capturedEnd())};
+    return {english ? QStringLiteral("Training as ") : QStringLiteral("Ausbildung als "), typed, typed};
 }
 
 } // namespace
@@ -218,13 +243,14 @@ bool writeTrainingSection(CvRun &run)
         heading.beforeShading = QStringLiteral("\\plain\\f2\\fs22\\ul\\b\\i ");
     heading.write(run);
 
-    const QString als = en ? QStringLiteral("Training as ") : QStringLiteral("Ausbildung als ");
     for (const int n : slotOrder(run, 4)) {
         const int i = n - 1;
         writeSeparators(run, separatorCount(Section::Training, n, 4, run, filled, flagged));
         const bool h = run.pageShows(WizardPage::AssiAusbildung) && run.s.AktuelleAusbildungNr == n && filled(n)
                        && run.s.AssistentStatusLeben == 4;
-        const QString &name = r.*kAusbildungBezeichnung[i];
+        const Trade trade = tradeOf(r.*kAusbildungBezeichnung[i], en);
+        const QString &name = trade.name;
+        const QString &als = trade.lead;
         const QString place = run.atPlace(r.*kAusbildungsstelle[i], r.*kAusbildungsort[i]);
         const bool passed = filled(n) && r.*kAusbildungAbschluss[i] == u"j";
         bool kept = false;
@@ -259,7 +285,7 @@ bool writeTrainingSection(CvRun &run)
             run.lastLine(RtfSegment()
                              .text(en ? QStringLiteral("Qualification: ") : QStringLiteral("Abschluss: "))
                              .code(FC)
-                             .text(name)
+                             .text(trade.qualification)
                              .code(kPlainF2),
                          kept);
         }

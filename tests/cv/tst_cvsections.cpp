@@ -399,6 +399,59 @@ private Q_SLOTS:
         }
     }
 
+    // A trade or subject typed with the words of its training or study stands as typed, with no
+    // second "Ausbildung" or "Studium" before it; the qualification is the trade alone.
+    void typedWithTheirOwnWords_data()
+    {
+        QTest::addColumn<bool>("study");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Ausbildung zur") << false << u"Ausbildung zur Bürokauffrau"_qs << u"DE"_qs
+                                        << u"2014 - 2017 Ausbildung zur Bürokauffrau bei der Nordstern GmbH in Musterstadt "
+                                           u"Abschluss: Bürokauffrau"_qs;
+        QTest::newRow("Lehre als") << false << u"Lehre als Koch"_qs << u"DE"_qs
+                                   << u"2014 - 2017 Lehre als Koch bei der Nordstern GmbH in Musterstadt Abschluss: Koch"_qs;
+        QTest::newRow("Ausbildung zur, English") << false << u"Ausbildung zur Bürokauffrau"_qs << u"EN"_qs
+                                                 << u"2014 - 2017 Ausbildung zur Bürokauffrau at Nordstern GmbH in Musterstadt "
+                                                    u"Qualification: Bürokauffrau"_qs;
+        QTest::newRow("trade alone") << false << u"Bürokauffrau"_qs << u"DE"_qs
+                                     << u"2014 - 2017 Ausbildung als Bürokauffrau bei der Nordstern GmbH in Musterstadt "
+                                        u"Abschluss: Bürokauffrau"_qs;
+        QTest::newRow("Studium der") << true << u"Studium der Informatik"_qs << u"DE"_qs
+                                     << u"2014 - 2017 Studium der Informatik an der Universität Bielefeld in Musterstadt"_qs;
+        QTest::newRow("BWL-Studium") << true << u"BWL-Studium"_qs << u"DE"_qs
+                                     << u"2014 - 2017 BWL-Studium an der Universität Bielefeld in Musterstadt"_qs;
+        QTest::newRow("BWL-Studium, English") << true << u"BWL-Studium"_qs << u"EN"_qs
+                                              << u"2014 - 2017 BWL-Studium at Universität Bielefeld in Musterstadt"_qs;
+    }
+    void typedWithTheirOwnWords()
+    {
+        QFETCH(bool, study);
+        QFETCH(QString, typed);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        Bewerbungsdaten r;
+        if (study) {
+            r.Flagstudium1 = 1;
+            r.Studium1 = typed;
+            r.Uni1 = u"Universität Bielefeld"_qs;
+            r.StOrt1 = u"Musterstadt"_qs;
+            r.Stvon1 = u"2014"_qs;
+            r.Stbis1 = u"2017"_qs;
+        } else {
+            r.Flagausbildung1 = 1;
+            r.AusbildungBezeichnung1 = typed;
+            r.Ausbildungsstelle1 = u"Nordstern GmbH"_qs;
+            r.Ausbildungsort1 = u"Musterstadt"_qs;
+            r.Avon1 = u"2014"_qs;
+            r.Abis1 = u"2017"_qs;
+            r.AusbildungAbschluss1 = u"j"_qs;
+        }
+        const QString text = readerText(build(Case{r, language}, study ? &writeStudiesSection : &writeTrainingSection));
+        QVERIFY2(text.endsWith(expected), qPrintable(text));
+    }
+
     // The town follows the name unless the name holds it already; an empty town or name leaves no
     // word behind; a course of one year shows that year alone.
     void townsAndPeriods_data()
