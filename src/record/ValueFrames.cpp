@@ -578,6 +578,16 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
     return list;
 }
 
+namespace {
+
+// A place typed with its preposition ("bei Siemens", "im Klinikum Lippe") takes no second one.
+bool typedWithPreposition(const QString &typed)
+{
+    return isAnyOf(typed.section(u' ', 0, 0), {u"bei", u"beim", u"im", u"in", u"am", u"an", u"auf"});
+}
+
+} // namespace
+
 QString ValueFrames::atEmployer(const QString &name, bool goesOn)
 {
     const QString typed = name.simplified();
@@ -585,6 +595,8 @@ QString ValueFrames::atEmployer(const QString &name, bool goesOn)
         return {};
     if (goesOn && typed.contains(u',') && !typed.endsWith(u','))
         return atEmployer(typed) + u",";
+    if (typedWithPreposition(typed))
+        return typed;
     const NounPhrase p = placePhrase(typed);
     const std::optional<Gender> form = legalForm(typed);
     // A company's legal form names what the name is ("bei der Nordwerk GmbH", "bei der
@@ -626,8 +638,8 @@ QString ValueFrames::atEmployer(const QString &name, bool goesOn)
 QString ValueFrames::atUniversity(const QString &name)
 {
     const QString typed = name.simplified();
-    if (typed.isEmpty())
-        return {};
+    if (typed.isEmpty() || typedWithPreposition(typed))
+        return typed;
     NounPhrase p = placePhrase(typed);
     if ((p.head < 0 && p.typedArticle.isEmpty()) || p.gender == Gender::Unknown)
         return u"an der " + typed;

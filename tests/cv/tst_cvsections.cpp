@@ -468,6 +468,8 @@ private Q_SLOTS:
                                             << u"Monteur beim Finanzamt Bielefeld-Innenstadt in Bielefeld"_qs;
         QTest::newRow("no town") << u"Autohaus Meier"_qs << QString() << u"DE"_qs << u"Monteur im Autohaus Meier"_qs;
         QTest::newRow("no employer") << QString() << u"Bielefeld"_qs << u"DE"_qs << u"Monteur in Bielefeld"_qs;
+        QTest::newRow("typed with its preposition") << u"bei Siemens"_qs << u"Bielefeld"_qs << u"DE"_qs
+                                                    << u"Monteur bei Siemens in Bielefeld"_qs;
         QTest::newRow("English, town in the name") << u"Stadtwerke Bielefeld"_qs << u"Bielefeld"_qs << u"EN"_qs
                                                    << u"Monteur at Stadtwerke Bielefeld"_qs;
         QTest::newRow("English, no town") << u"Autohaus Meier"_qs << QString() << u"EN"_qs << u"Monteur at Autohaus Meier"_qs;
