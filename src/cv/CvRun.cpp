@@ -1,9 +1,26 @@
 #include "cv/CvRun.h"
 
 #include "platform/BlockTranslation.h"
+#include "record/ValueFrames.h"
 #include "richtext/TextMeasurer.h"
 
+#include <QRegularExpression>
+
 namespace kd {
+
+namespace {
+
+// Whether the name holds the town as words of its own ("Stadtwerke Bielefeld", "Kreis
+// Gütersloh, Gesundheitsamt"); a compound with the town ("Duisburg-Essen") is another name.
+bool namesTown(const QString &name, const QString &town)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,;:()/]+"));
+    const QString words = u' ' + name.toLower().split(separators, Qt::SkipEmptyParts).join(u' ') + u' ';
+    const QString townWords = town.toLower().split(separators, Qt::SkipEmptyParts).join(u' ');
+    return !townWords.isEmpty() && words.contains(u' ' + townWords + u' ');
+}
+
+} // namespace
 
 CvRun::CvRun(const Bewerbungsdaten &record, const CvGeneratorState &state, RtfOutput &output,
              const TextMeasurer &m)
@@ -58,6 +75,48 @@ void CvRun::lastLine(const RtfSegment &line, bool kept)
 QString CvRun::translated(const QString &text, int block) const
 {
     return translation ? translation->Uebersetzung(text, block) : text;
+}
+
+QString CvRun::atPlace(const QString &name, const QString &town, Place kind) const
+{
+    const QString typed = name.trimmed();
+    const QString townText = inTown(typed, town);
+    const bool townShown = !townText.isEmpty();
+    QString text;
+    if (!typed.isEmpty()) {
+        // A name that holds a comma closes it before the town ("at Kreis Gütersloh,
+        // Gesundheitsamt, in Gütersloh"), as the German does.
+        if (english())
+            text = u" at " + typed + (townShown && typed.contains(u',') && !typed.endsWith(u',') ? u"," : u"");
+        else if (kind == Place::University)
+            text = u' ' + ValueFrames::atUniversity(typed);
+        else
+            text = u' ' + ValueFrames::atEmployer(typed, townShown);
+    }
+    return text + townText;
+}
+
+QString CvRun::inTown(const QString &name, const QString &town)
+{
+    const QString where = town.trimmed();
+    if (where.isEmpty() || namesTown(name, where))
+        return {};
+    return u" in " + where;
+}
+
+QString CvRun::pupilsInternship(const QString &name, bool english)
+{
+    if (name.contains(u"praktikum", Qt::CaseInsensitive) || name.contains(u"internship", Qt::CaseInsensitive))
+        return name;
+    return (english ? QStringLiteral("Internship \"") : QStringLiteral("Praktikum \"")) + name + u'"';
+}
+
+QString CvRun::period(const QString &from, const QString &to)
+{
+    const QString first = from.trimmed();
+    if (!first.isEmpty() && first == to.trimmed())
+        return first;
+    return from + u" - " + to;
 }
 
 } // namespace kd

@@ -53,6 +53,19 @@ struct CvRun
     // The English text of a block of the user's own text (`Uebersetzung` with its cache).
     QString translated(const QString &text, int block) const;
 
+    // Where an entry took place, after its title: " im Evangelischen Krankenhaus Bethel in
+    // Bielefeld", " beim Landratsamt Würzburg" (the name holds the town), in English " at …
+    // in …"; an empty name or town is left out with its word. A university takes "an".
+    enum class Place { Employer, University };
+    QString atPlace(const QString &name, const QString &town, Place kind = Place::Employer) const;
+    // " in Bielefeld" after a name, or nothing where the town is empty or the name holds it.
+    static QString inTown(const QString &name, const QString &town);
+    // A pupil's internship by its occupation: "Praktikum \"Tischlerin\"" (English "Internship
+    // \"Tischlerin\""); a name that says internship already stands alone ("Schülerpraktikum").
+    static QString pupilsInternship(const QString &name, bool english);
+    // A period: "09/2016 - 08/2019"; one month or one year is that date alone.
+    static QString period(const QString &from, const QString &to);
+
     // The stop rule, the same at every anchor.
     bool stopsAt(QStringView code) const
     {

@@ -2,6 +2,11 @@
 
 #include "cv/CvRun.h"
 #include "cv/SectionHeading.h"
+#include "record/ValueFrames.h"
+
+#include <QRegularExpression>
+
+#include <utility>
 
 namespace kd {
 
@@ -119,6 +124,43 @@ QString anchor(const char16_t *prefix, int n, const char16_t *suffix)
     return QString::fromUtf16(prefix) + QString::number(n) + QString::fromUtf16(suffix);
 }
 
+// The words before the subject of a study and the subject, declined: "Studium des " +
+// "Maschinenbaus", "Studium der " + "Sozialen Arbeit"; a subject whose grammar cannot be told
+// "Studium im Fach " + "Jura". English "Study of " + the subject.
+std::pair<QString, QString> studyOf(const QString &subject, bool english)
+{
+    // A subject typed with its study ("Studium der Informatik", "BWL-Studium") stands as typed.
+    if (subject.contains(u"studium", Qt::CaseInsensitive))
+        return {QString(), subject};
+    if (english)
+        return {QStringLiteral("Study of "), subject};
+    const QString genitive = ValueFrames::studyGenitive(subject);
+    const qsizetype blank = genitive.indexOf(u' ');
+    if (blank < 0)
+        return {QStringLiteral("Studium im Fach "), subject};
+    return {u"Studium " + genitive.first(blank + 1), genitive.mid(blank + 1)};
+}
+
+// The words before a training's trade and the trade itself: "Ausbildung als " + "Bäcker"; a trade
+// typed with its training ("Ausbildung zur Bürokauffrau", "Lehre als Koch") stands as typed, and
+// its qualification is the trade alone.
+struct Trade
+{
+    QString lead;
+    QString name;
+    QString qualification;
+};
+
+Trade tradeOf(const QString &typed, bool english)
+{
+    static const QRegularExpression training(QStringLiteral("^(?:berufsausbildung|ausbildung|lehre)(?:\\s+(?:zum|zur|als))?\\s+"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = training.match(typed);
+    if (m.hasMatch())
+        return {QString(), typed, typed.mid(m.capturedEnd())};
+    return {english ? QStringLiteral("Training as ") : QStringLiteral("Ausbildung als "), typed, typed};
+}
+
 } // namespace
 
 bool writeSchoolSection(CvRun &run)
@@ -145,12 +187,14 @@ bool writeSchoolSection(CvRun &run)
         bool kept = false;
         if (filled(n)) {
             const bool blankName = n == 1 && r.Schule1 == u" ";
-            const RtfSegment school = RtfSegment().code(h ? kCf0 : QString()).text(r.*kSchule[i] + u" in " + r.*kOrtSchule[i]);
+            const QString &town = r.*kOrtSchule[i];
+            const QString &name = r.*kSchule[i];
+            const RtfSegment school = RtfSegment().code(h ? kCf0 : QString()).text(name + CvRun::inTown(name, town));
             if (!blankName) {
                 kept = run.keepEntry(school, certificate);
                 run.drucken(RtfSegment()
                                 .code(h ? QStringLiteral("\\plain\\f3\\fs22\\cf0 ") : QStringLiteral("\\plain\\f3\\fs22\\ "))
-                                .text(r.*kSvon[i] + u" - " + r.*kSbis[i]));
+                                .text(CvRun::period(r.*kSvon[i], r.*kSbis[i])));
             }
             run.write(kTab);
             if (!blankName)
@@ -184,10 +228,12 @@ bool writeTrainingSection(CvRun &run)
     const QString &FC = run.FettschriftCode;
 
     SectionHeading heading;
-    if (en)
-        heading.title = QStringLiteral("Education - professional training");
+    if (run.pupil() && en)
+        heading.title = r.FlagPraktikum2 == 1 ? QStringLiteral("Internships") : QStringLiteral("Internship");
     else if (run.pupil())
         heading.title = r.FlagPraktikum2 == 1 ? QStringLiteral("Praktika:") : QStringLiteral("Praktikum:");
+    else if (en)
+        heading.title = QStringLiteral("Education - professional training");
     else
         heading.title = QStringLiteral("Berufsausbildung");
     heading.hasContent = anyFilled(4, filled);
@@ -197,15 +243,15 @@ bool writeTrainingSection(CvRun &run)
         heading.beforeShading = QStringLiteral("\\plain\\f2\\fs22\\ul\\b\\i ");
     heading.write(run);
 
-    const QString als = en ? QStringLiteral("Education as ") : QStringLiteral("Ausbildung als ");
-    const QString bei = en ? QStringLiteral(" at ") : QStringLiteral(" bei ");
     for (const int n : slotOrder(run, 4)) {
         const int i = n - 1;
         writeSeparators(run, separatorCount(Section::Training, n, 4, run, filled, flagged));
         const bool h = run.pageShows(WizardPage::AssiAusbildung) && run.s.AktuelleAusbildungNr == n && filled(n)
                        && run.s.AssistentStatusLeben == 4;
-        const QString &name = r.*kAusbildungBezeichnung[i];
-        const QString place = r.*kAusbildungsstelle[i] + u" in " + r.*kAusbildungsort[i];
+        const Trade trade = tradeOf(r.*kAusbildungBezeichnung[i], en);
+        const QString &name = trade.name;
+        const QString &als = trade.lead;
+        const QString place = run.atPlace(r.*kAusbildungsstelle[i], r.*kAusbildungsort[i]);
         const bool passed = filled(n) && r.*kAusbildungAbschluss[i] == u"j";
         bool kept = false;
         if (filled(n)) {
@@ -213,19 +259,19 @@ bool writeTrainingSection(CvRun &run)
             RtfSegment text;
             if (!blankName) {
                 if (run.pupil()) {
-                    text.text(u"Praktikum \"" + name + u"\" bei " + place);
+                    text.text(CvRun::pupilsInternship(name, en) + place);
                 } else if (r.*kAusbildungAbschluss[i] == u"j") {
-                    text.code(h ? kCf0 : kPlainF2).text(als + name + bei + place);
+                    text.code(h ? kCf0 : kPlainF2).text(als + name + place);
                 } else {
                     if (h)
                         text.code(kCf0);
                     else if (n <= 2)
                         text.code(kPlainF2);
                     text.text(als).code(FC).text(name);
-                    text.code(h ? QStringLiteral("\\plain\\f2\\fs22\\cf0 ") : kPlainF2).text(bei + place);
+                    text.code(h ? QStringLiteral("\\plain\\f2\\fs22\\cf0 ") : kPlainF2).text(place);
                 }
                 kept = run.keepEntry(text, passed);
-                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(r.*kAvon[i] + u" - " + r.*kAbis[i]));
+                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(CvRun::period(r.*kAvon[i], r.*kAbis[i])));
             }
             run.write(kTab);
             if (!blankName)
@@ -233,10 +279,13 @@ bool writeTrainingSection(CvRun &run)
         }
         if (run.stopsAt(anchor(u"L4", n - 1, u"10")))
             return true;
+        // The completed training names its qualification as school and studies name theirs; the
+        // line above has told the training already.
         if (passed) {
             run.lastLine(RtfSegment()
+                             .text(en ? QStringLiteral("Qualification: ") : QStringLiteral("Abschluss: "))
                              .code(FC)
-                             .text((en ? QStringLiteral("Passed as ") : QStringLiteral("Abgeschlossene Ausbildung als ")) + name)
+                             .text(trade.qualification)
                              .code(kPlainF2),
                          kept);
         }
@@ -261,8 +310,6 @@ bool writeStudiesSection(CvRun &run)
         heading.beforeTitle = QStringLiteral("\\plain\\f3\\fs22\\ul\\b\\i\\cf0 ");
     heading.write(run);
 
-    const QString der = en ? QStringLiteral("Study of ") : QStringLiteral("Studium der ");
-    const QString an = en ? QStringLiteral(" at ") : QStringLiteral(" an der ");
     for (const int n : slotOrder(run, 2)) {
         const int i = n - 1;
         writeSeparators(run, separatorCount(Section::Studies, n, 2, run, filled, flagged));
@@ -273,15 +320,16 @@ bool writeStudiesSection(CvRun &run)
             const bool blankName = n == 1 && r.Studium1 == u" ";
             RtfSegment text;
             if (!blankName) {
-                const QString rest = an + r.*kUni[i] + u" in " + r.*kStOrt[i];
+                const QString rest = run.atPlace(r.*kUni[i], r.*kStOrt[i], CvRun::Place::University);
+                const auto [der, subject] = studyOf(r.*kStudium[i], en);
                 if (h) {
-                    text.code(kCf0).text(der).code(FC).text(r.*kStudium[i]).code(QStringLiteral("\\plain\\f3\\fs22\\cf0 ")).text(rest);
+                    text.code(kCf0).text(der).code(FC).text(subject).code(QStringLiteral("\\plain\\f3\\fs22\\cf0 ")).text(rest);
                 } else {
                     const QString M = n == 2 ? kPlainF2 : en ? kPlainF3 : QStringLiteral("\\plain\\f3\\fs22\\ ");
-                    text.code(kPlainF2).text(der).code(FC).text(r.*kStudium[i]).code(M).text(rest);
+                    text.code(kPlainF2).text(der).code(FC).text(subject).code(M).text(rest);
                 }
                 kept = run.keepEntry(text, certificate);
-                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(r.*kStvon[i] + u" - " + r.*kStbis[i]));
+                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(CvRun::period(r.*kStvon[i], r.*kStbis[i])));
             }
             run.write(kTab);
             if (!blankName)
@@ -291,7 +339,7 @@ bool writeStudiesSection(CvRun &run)
             return true;
         if (certificate) {
             run.lastLine(RtfSegment()
-                             .text(en ? QStringLiteral("Certificate: ") : QStringLiteral("Abschluss: "))
+                             .text(en ? QStringLiteral("Degree: ") : QStringLiteral("Abschluss: "))
                              .code(FC)
                              .text(r.*kStudiumAbschluss[i])
                              .code(kPlainF2),

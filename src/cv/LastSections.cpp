@@ -124,7 +124,7 @@ bool writeFurtherTraining(CvRun &run)
                 run.keepEntry(value, false);
                 run.drucken(RtfSegment()
                                 .code(h ? kPlainF3Cf0 : QStringLiteral("\\plain\\f3\\fs22\\ "))
-                                .text(r.*kWeiterbildungVon[i] + u" - " + r.*kWeiterbildungBis[i]));
+                                .text(CvRun::period(r.*kWeiterbildungVon[i], r.*kWeiterbildungBis[i])));
             }
             run.write(kTab);
             if (!blank)
@@ -165,11 +165,13 @@ bool writeInternships(CvRun &run)
     if (live && r.FlagBerufsPraktikum1 != 0)
         run.write(kHeadingHighlight);
     if (I1) {
+        // An internship is no training: the English heading says what the German says.
+        const bool plural = r.FlagBerufsPraktikum1 == 1 && r.FlagBerufsPraktikum2 == 1;
         QString title;
         if (en)
-            title = r.FlagBerufsPraktikum1 == 1 ? QStringLiteral("Professional training") : QStringLiteral("Education - professional training");
+            title = plural ? QStringLiteral("Internships") : QStringLiteral("Internship");
         else
-            title = r.FlagBerufsPraktikum1 == 1 && r.FlagBerufsPraktikum2 == 1 ? QStringLiteral("Praktika") : QStringLiteral("Praktikum");
+            title = plural ? QStringLiteral("Praktika") : QStringLiteral("Praktikum");
         run.write(title);
         run.write(kParagraph);
         run.write(kPlainF2);
@@ -196,17 +198,17 @@ bool writeInternships(CvRun &run)
         if (printed(n)) {
             const QString &name = r.*kBezeichnung[i];
             const bool blank = n == 1 && name == u" ";
-            const QString place = r.*kStelle[i] + u" in " + r.*kOrt[i];
+            const QString place = run.atPlace(r.*kStelle[i], r.*kOrt[i]);
             RtfSegment title;
             if (run.pupil())
-                title.text(QStringLiteral("Praktikum \"") + name + u"\" bei " + place);
+                title.text(CvRun::pupilsInternship(name, en) + place);
             else
-                title.code(h ? kCf0 : QString()).text(name + (en ? QStringLiteral(" at ") : QStringLiteral(" bei ")) + place);
+                title.code(h ? kCf0 : QString()).text(name + place);
             if (!blank) {
                 run.keepEntry(title, false);
                 run.drucken(RtfSegment()
                                 .code(h ? kCf0 : QStringLiteral("\\plain\\f3\\fs22\\ "))
-                                .text(r.*kVon[i] + u" - " + r.*kBis[i]));
+                                .text(CvRun::period(r.*kVon[i], r.*kBis[i])));
             }
             run.write(kTab);
             if (!blank)
@@ -267,7 +269,7 @@ void writeService(CvRun &run)
         organisation = r.Ersatzdienst;
     const RtfSegment value = RtfSegment().text(organisation);
     run.keepEntry(value, false);
-    run.drucken(RtfSegment().text(r.DienstVon + u" - " + r.DienstBis));
+    run.drucken(RtfSegment().text(CvRun::period(r.DienstVon, r.DienstBis)));
     run.write(kTab);
     run.writer.drucken(value, CvRun::valueKeep(false));
 }

@@ -124,12 +124,12 @@ bool writeJob(CvRun &run, const Jobs &jobs, int n)
                 .code(h ? QStringLiteral("\\cf0 ") + run.FettschriftCode : run.FettschriftCode)
                 .text(title)
                 .code(h ? QStringLiteral("\\plain\\f2\\fs22\\cf0 ") : QStringLiteral("\\plain\\f2\\fs22 "))
-                .text((en ? QStringLiteral(" at ") : QStringLiteral(" bei ")) + r.*kStelle[i] + u" in " + r.*kArbeitsort[i]);
+                .text(run.atPlace(r.*kStelle[i], r.*kArbeitsort[i]));
         // The job's heading lines stay together, and with the first line of its activities.
         const bool wraps = run.writer.paragraphs(job) > 1;
         if (wraps || pointsFollow)
             run.out.keepFromHere();
-        run.drucken(RtfSegment().text(r.*kBvon[i] + u" - " + r.*kBbis[i]));
+        run.drucken(RtfSegment().text(CvRun::period(r.*kBvon[i], r.*kBbis[i])));
         run.write(kTab);
         run.writer.drucken(job, pointsFollow ? LineWriter::Keep::RunsOn : LineWriter::Keep::EndsBeforeLastLine);
     }
@@ -183,7 +183,7 @@ bool writeGap(CvRun &run, const Jobs &jobs, int n)
     if (run.s.KurztextFlag == 0)
         run.write(kPar);
 
-    run.drucken(RtfSegment().text(r.*kArbeitslosVon[i] + u" - " + r.*kArbeitslosBis[i]));
+    run.drucken(RtfSegment().text(CvRun::period(r.*kArbeitslosVon[i], r.*kArbeitslosBis[i])));
     run.write(kTab);
     const bool en = run.english();
     if (r.*kArbeitslos[i] == 1)

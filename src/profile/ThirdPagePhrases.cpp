@@ -1,5 +1,7 @@
 #include "profile/ThirdPagePhrases.h"
 
+#include <QRegularExpression>
+
 namespace kd::ThirdPagePhrases {
 
 namespace {
@@ -46,7 +48,7 @@ QString languageLevel(const QString &level, bool english)
     if (level == u"f")
         return english ? s(u" (fluent)") : s(u" (fließend)");
     if (level == u"g")
-        return english ? s(u" (workable)") : s(u" (gut)");
+        return english ? s(u" (good)") : s(u" (gut)");
     if (level == u"k")
         return english ? s(u" (basic)") : s(u" (Grundkenntnisse)");
     return {};
@@ -57,6 +59,57 @@ QString itLevel(const QString &level, bool english)
     if (level == u"f")
         return english ? s(u" (very good)") : s(u" (sehr gut)");
     return languageLevel(level, english);
+}
+
+QString englishLanguageName(const QString &typed)
+{
+    struct Name
+    {
+        const char16_t *german;
+        const char16_t *english;
+    };
+    static constexpr Name kNames[] = {
+        {u"englisch", u"English"},         {u"deutsch", u"German"},          {u"französisch", u"French"},
+        {u"spanisch", u"Spanish"},         {u"italienisch", u"Italian"},     {u"portugiesisch", u"Portuguese"},
+        {u"niederländisch", u"Dutch"},     {u"holländisch", u"Dutch"},       {u"flämisch", u"Flemish"},
+        {u"dänisch", u"Danish"},           {u"schwedisch", u"Swedish"},      {u"norwegisch", u"Norwegian"},
+        {u"finnisch", u"Finnish"},         {u"isländisch", u"Icelandic"},    {u"polnisch", u"Polish"},
+        {u"tschechisch", u"Czech"},        {u"slowakisch", u"Slovak"},       {u"ungarisch", u"Hungarian"},
+        {u"rumänisch", u"Romanian"},       {u"bulgarisch", u"Bulgarian"},    {u"kroatisch", u"Croatian"},
+        {u"serbisch", u"Serbian"},         {u"bosnisch", u"Bosnian"},        {u"slowenisch", u"Slovenian"},
+        {u"albanisch", u"Albanian"},       {u"griechisch", u"Greek"},        {u"türkisch", u"Turkish"},
+        {u"russisch", u"Russian"},         {u"ukrainisch", u"Ukrainian"},    {u"weißrussisch", u"Belarusian"},
+        {u"litauisch", u"Lithuanian"},     {u"lettisch", u"Latvian"},        {u"estnisch", u"Estonian"},
+        {u"arabisch", u"Arabic"},          {u"hebräisch", u"Hebrew"},        {u"persisch", u"Persian"},
+        {u"farsi", u"Farsi"},              {u"kurdisch", u"Kurdish"},        {u"armenisch", u"Armenian"},
+        {u"georgisch", u"Georgian"},       {u"chinesisch", u"Chinese"},      {u"mandarin", u"Mandarin"},
+        {u"kantonesisch", u"Cantonese"},   {u"japanisch", u"Japanese"},      {u"koreanisch", u"Korean"},
+        {u"vietnamesisch", u"Vietnamese"}, {u"thailändisch", u"Thai"},       {u"indonesisch", u"Indonesian"},
+        {u"hindi", u"Hindi"},              {u"urdu", u"Urdu"},               {u"bengalisch", u"Bengali"},
+        {u"tamilisch", u"Tamil"},          {u"suaheli", u"Swahili"},         {u"swahili", u"Swahili"},
+        {u"latein", u"Latin"},             {u"altgriechisch", u"Ancient Greek"}, {u"gebärdensprache", u"sign language"},
+        {u"muttersprache", u"native language"}, {u"muttersprachlich", u"native"}, {u"verhandlungssicher", u"business fluent"},
+        {u"fließend", u"fluent"},          {u"grundkenntnisse", u"basic knowledge"}, {u"und", u"and"},
+    };
+    // Word by word, so that "Deutsch (Muttersprache)" and "Business-Englisch" keep their marks.
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    QString text;
+    qsizetype at = 0;
+    for (auto it = word.globalMatch(typed); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        text += typed.mid(at, m.capturedStart() - at);
+        QString english = m.captured();
+        const QString lower = english.toLower();
+        for (const Name &name : kNames) {
+            if (lower == QStringView(name.german)) {
+                english = s(name.english);
+                break;
+            }
+        }
+        text += english;
+        at = m.capturedEnd();
+    }
+    return text + typed.mid(at);
 }
 
 QString firstJob(bool english)

@@ -29,6 +29,11 @@ QString heading(List list, bool plural, bool english);
 QString languageLevel(const QString &level, bool english);
 QString itLevel(const QString &level, bool english);
 
+// A language as an English page names it: the German names of languages the applicant typed
+// ("Englisch", "Deutsch (Muttersprache)") become English ("English", "German (native
+// language)"); other words stay as typed.
+QString englishLanguageName(const QString &typed);
+
 // The motivation paragraphs, in German or English: the first job, unemployment by the two kinds
 // of termination (the own one wins), and the job change by its three reasons (empty when none is
 // ticked). They are the program's own sentences: an English page has them in English whether or

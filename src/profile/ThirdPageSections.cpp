@@ -23,11 +23,16 @@ template <std::size_t N>
 using Fields = std::array<QString Bewerbungsdaten::*, N>;
 
 // A list's heading keeps with its first entry.
-void subHeading(ThirdPageRun &run, List list, const QString &second)
+void subHeading(ThirdPageRun &run, const QString &heading)
 {
     run.out.keepFromHere();
-    run.write(ThirdPagePhrases::heading(list, !second.isEmpty(), run.english()));
+    run.write(heading);
     run.out.keepWithText();
+}
+
+void subHeading(ThirdPageRun &run, List list, const QString &second)
+{
+    subHeading(run, ThirdPagePhrases::heading(list, !second.isEmpty(), run.english()));
 }
 
 // The English text of an entry; entries that the option "keep activities German" covers stay
@@ -287,6 +292,15 @@ struct LevelList
     QString (*levelWord)(const QString &, bool);
 };
 
+// The level after the entry: "Englisch (gut)"; inside the entry's own brackets where it has
+// them: "Türkisch (Muttersprache, fließend)", not "Türkisch (Muttersprache) (fließend)".
+QString withLevel(const QString &entry, const QString &levelWord)
+{
+    if (levelWord.isEmpty() || !entry.endsWith(u')') || !levelWord.startsWith(u" ("))
+        return entry + levelWord;
+    return entry.chopped(1) + u", " + levelWord.mid(2);
+}
+
 void writeLevelList(ThirdPageRun &run, const LevelList &l)
 {
     const QString &first = *l.names[0];
@@ -303,15 +317,26 @@ void writeLevelList(ThirdPageRun &run, const LevelList &l)
     if (run.finalText())
         run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
     run.write(kBoldF3);
-    subHeading(run, l.list, *l.names[1]);
+    // A mother tongue is no foreign language: a list that names one is headed "Sprachkenntnisse".
+    bool motherTongue = false;
+    for (int i = 0; i < l.count; ++i)
+        motherTongue = motherTongue || l.names[i]->contains(u"mutterspr", Qt::CaseInsensitive);
+    if (l.list == List::Languages && motherTongue && !run.english())
+        subHeading(run, QStringLiteral("Sprachkenntnisse"));
+    else
+        subHeading(run, l.list, *l.names[1]);
     run.headingBand();
     run.write(kPlainF2);
     run.highlight(l.step);
     run.tabStop();
     for (int i = 0; i < l.count; ++i) {
         const QString &name = *l.names[i];
-        const QString text = run.english() ? entryText(run, name, l.firstBlock + 10 * i, l.keptGermanByOption) : name;
-        run.entryLine(text + l.levelWord(*l.levels[i], run.english()));
+        QString text = run.english() ? entryText(run, name, l.firstBlock + 10 * i, l.keptGermanByOption) : name;
+        // The names of languages are words of the program's: without a translation they are
+        // still English on an English page.
+        if (run.english() && l.list == List::Languages && text == name)
+            text = ThirdPagePhrases::englishLanguageName(name);
+        run.entryLine(withLevel(text, l.levelWord(*l.levels[i], run.english())));
     }
 }
 

@@ -566,12 +566,27 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
         {"letter", "other knowledge", Kind::KnowledgeItem, "Kenntnisse in …/im …/in der …"},
         {"letter", "salary", Kind::AmountOrDate, "Meine Gehaltsvorstellung liegt bei …"},
         {"letter", "start of work", Kind::AmountOrDate, "könnte ich … beginnen"},
-        {"cv", "a job and its employer", Kind::Employer, "… im …/beim …/bei der Firma … in …"},
-        {"cv", "an internship and its place", Kind::Employer, "Praktikum „…“ im …/beim …"},
+        {"cv", "a job and its employer", Kind::Employer, "… im …/beim …/bei der Firma … in … (no town the name holds)"},
+        {"cv", "an apprenticeship and its employer", Kind::Employer, "Ausbildung als … im …/beim … in … | Abschluss: …"},
+        {"cv", "an internship and its place", Kind::Employer, "… im …/beim …/bei der Firma … in …"},
+        {"cv", "a pupil's internship", Kind::Employer, "Praktikum \"…\" im …/beim …"},
+        {"cv", "a study and its university", Kind::StudySubject, "Studium des …/der … an der …/am … | Studium im Fach …"},
+        {"cv", "a period", Kind::AmountOrDate, "… - … | … (one month or year)"},
+        {"third page", "a language and its level (English)", Kind::KnowledgeItem, "English (good)"},
         {"third page", "the own reason", Kind::AmountOrDate, "…"},
     };
     return list;
 }
+
+namespace {
+
+// A place typed with its preposition ("bei Siemens", "im Klinikum Lippe") takes no second one.
+bool typedWithPreposition(const QString &typed)
+{
+    return isAnyOf(typed.section(u' ', 0, 0), {u"bei", u"beim", u"im", u"in", u"am", u"an", u"auf"});
+}
+
+} // namespace
 
 QString ValueFrames::atEmployer(const QString &name, bool goesOn)
 {
@@ -580,6 +595,8 @@ QString ValueFrames::atEmployer(const QString &name, bool goesOn)
         return {};
     if (goesOn && typed.contains(u',') && !typed.endsWith(u','))
         return atEmployer(typed) + u",";
+    if (typedWithPreposition(typed))
+        return typed;
     const NounPhrase p = placePhrase(typed);
     const std::optional<Gender> form = legalForm(typed);
     // A company's legal form names what the name is ("bei der Nordwerk GmbH", "bei der
@@ -616,6 +633,19 @@ QString ValueFrames::atEmployer(const QString &name, bool goesOn)
     if (!typed.contains(u' ') && typed.size() > 1 && typed == typed.toUpper())
         return u"bei " + typed;
     return u"bei der Firma " + typed;
+}
+
+QString ValueFrames::atUniversity(const QString &name)
+{
+    const QString typed = name.simplified();
+    if (typed.isEmpty() || typedWithPreposition(typed))
+        return typed;
+    NounPhrase p = placePhrase(typed);
+    if ((p.head < 0 && p.typedArticle.isEmpty()) || p.gender == Gender::Unknown)
+        return u"an der " + typed;
+    if (p.head < 0)
+        p.head = p.words.size();
+    return withPreposition(Preposition::An, declined(p, Case::Dative));
 }
 
 QString ValueFrames::advertPlace(const QString &name)

@@ -44,6 +44,11 @@ const QList<Frame> &inventory();
 // comma closes it with a second one ("beim Kreis Gütersloh, Gesundheitsamt, tätig").
 QString atEmployer(const QString &name, bool goesOn = false);
 
+// Where one studied, after "Studium …": "an der Universität Bielefeld", "an der Freien
+// Universität Berlin", "am Karlsruher Institut für Technologie"; a name whose head is not
+// known takes "an der", as most are a Universität, Hochschule or Akademie ("an der RWTH Aachen").
+QString atUniversity(const QString &name);
+
 // Where an advert that is no newspaper's was seen, with its preposition: "bei der Agentur für
 // Arbeit", "beim Jobcenter Kreis Gütersloh", "am Schwarzen Brett der Hochschule", "auf
 // StepStone"; empty for a newspaper or any other printed source, which takes "in".

@@ -192,9 +192,19 @@ void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
         return;
     }
 
+    // A line breaks at a blank of the text: the blank that ends a control word is no gap between
+    // words, and a break there would start the next line with the text's own blank
+    // ("Informatik\plain\f2\fs22 " + " an der …").
+    auto nextBreak = [&](qsizetype from) {
+        qsizetype i = t.indexOf(u' ', from);
+        while (i >= 0 && i + 1 < n && m.source[i] != UserChar)
+            i = t.indexOf(u' ', i + 1);
+        return i;
+    };
+
     // First break: the last blank that keeps the line under the width.
     qsizetype b = -1;
-    for (qsizetype i = t.indexOf(u' '); i >= 0; i = t.indexOf(u' ', i + 1)) {
+    for (qsizetype i = nextBreak(0); i >= 0; i = nextBreak(i + 1)) {
         if (widthUpTo(i) < ZeilenBreite)
             b = i;
         else
@@ -238,7 +248,7 @@ void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
         }
         const qreal target = widthUpTo(s) + ZeilenBreite;
         qsizetype p = -1;
-        for (qsizetype i = t.indexOf(u' ', s + 1); i >= 0; i = t.indexOf(u' ', i + 1)) {
+        for (qsizetype i = nextBreak(s + 1); i >= 0; i = nextBreak(i + 1)) {
             if (widthUpTo(i) < target)
                 p = i;
             else

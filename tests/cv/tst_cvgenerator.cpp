@@ -167,7 +167,7 @@ private Q_SLOTS:
         const QString cv = u"lebenslauf.kvf"_qs;
         const QString de = u"DE"_qs;
         const QString schoolCert = u"Abschluss: \\b Allgemeine Hochschulreife\\plain\\f3\\fs22  "_qs;
-        const QString training2 = u"Rechenzentrum GmbH in Essen "_qs;
+        const QString training2 = u"der Rechenzentrum GmbH in Essen "_qs;
         const QString studyCert = u"Abschluss: \\b Master of Science\\plain\\f2\\fs22  "_qs;
         QTest::newRow("L1001 name") << cv << de << 0 << u"L1001"_qs << u"Jörg \\{Jo\\} Muster "_qs;
         QTest::newRow("L1004 birth date") << cv << de << 0 << u"L1004"_qs << u"12.03.1985 "_qs;
@@ -184,13 +184,14 @@ private Q_SLOTS:
         QTest::newRow("L2620 school 7") << cv << de << 0 << u"L2620"_qs << schoolCert;
         QTest::newRow("L2710 school 8") << cv << de << 0 << u"L2710"_qs << schoolCert;
         QTest::newRow("L4010 apprenticeship 1") << cv << de << 0 << u"L4010"_qs << u"Stahlwerk AG in Duisburg "_qs;
-        QTest::newRow("L4020 completion") << cv << de << 0 << u"L4020"_qs << u"Industriekaufmann\\plain\\f2\\fs22  "_qs;
+        QTest::newRow("L4020 completion") << cv << de << 0 << u"L4020"_qs << u"Abschluss: \\b Industriekaufmann\\plain\\f2\\fs22  "_qs;
         QTest::newRow("L4110 apprenticeship 2") << cv << de << 0 << u"L4110"_qs << training2;
         QTest::newRow("L4120 not completed") << cv << de << 0 << u"L4120"_qs << training2;
         QTest::newRow("L4210") << cv << de << 0 << u"L4210"_qs << training2;
         QTest::newRow("L4320") << cv << de << 0 << u"L4320"_qs << training2;
         QTest::newRow("L4010 pupil's internship") << u"schueler.kvf"_qs << de << 0 << u"L4010"_qs
-                                                  << u"Praktikum \"Tischlerin\" bei Holz & Co. in Köln "_qs;
+                                                  << u"Praktikum \"Tischlerin\" bei der Firma Holz & Co. \r\n\\par \r\n"
+                                                     u"\\pard\\tx3500 \r\n\\tab \r\nin Köln "_qs;
         QTest::newRow("L3010 study 1") << cv << de << 0 << u"L3010"_qs << u"Universität Duisburg-Essen in Essen "_qs;
         QTest::newRow("L3020 degree") << cv << de << 0 << u"L3020"_qs << studyCert;
         QTest::newRow("L3110 empty study") << cv << de << 0 << u"L3110"_qs << studyCert;

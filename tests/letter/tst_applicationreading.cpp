@@ -202,7 +202,7 @@ private Q_SLOTS:
         const QString cv = QString(typeset).replace(wrapped, u" "_qs).simplified();
         keep(u"application-thirdpage-de.txt"_qs, page);
         keep(u"application-letter-de.txt"_qs, text);
-        QVERIFY2(cv.contains(u"Evangelisches Krankenhaus Bethel"_qs), qPrintable(cv));
+        QVERIFY2(cv.contains(u"im Evangelischen Krankenhaus Bethel"_qs), qPrintable(cv));
         QVERIFY2(text.contains(u"bei der Agentur für Arbeit"_qs), qPrintable(text));
         QVERIFY2(text.contains(u"beim Kreis Gütersloh, Gesundheitsamt"_qs), qPrintable(text));
         QVERIFY2(text.contains(u"Kenntnisse in der digitalen Pflegedokumentation"_qs), qPrintable(text));

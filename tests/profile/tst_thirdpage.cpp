@@ -300,7 +300,8 @@ private Q_SLOTS:
         // The level as the applicant chose it: "fließend", not "in Wort und Schrift" as well.
         QTest::newRow("language f DE") << u"f"_s << false << false << u" (fließend)"_s;
         QTest::newRow("language f EN") << u"f"_s << false << true << u" (fluent)"_s;
-        QTest::newRow("language g EN") << u"g"_s << false << true << u" (workable)"_s;
+        QTest::newRow("language g EN") << u"g"_s << false << true << u" (good)"_s;
+        QTest::newRow("IT g EN") << u"g"_s << true << true << u" (good)"_s;
         QTest::newRow("language k DE") << u"k"_s << false << false << u" (Grundkenntnisse)"_s;
         QTest::newRow("IT f DE") << u"f"_s << true << false << u" (sehr gut)"_s;
         QTest::newRow("IT f EN") << u"f"_s << true << true << u" (very good)"_s;
@@ -325,8 +326,46 @@ private Q_SLOTS:
         r.WerdegangSprache2 = QStringLiteral("g");
         Generator t(r);
         QVERIFY(t.finalText(ThirdPageMode::FinalGerman).contains(kEntry + u" (gut) \r\n\\par"));
-        QVERIFY(t.finalText(ThirdPageMode::FinalEnglish).contains(kEntry + u" (workable) \r\n\\par"));
+        QVERIFY(t.finalText(ThirdPageMode::FinalEnglish).contains(kEntry + u" (good) \r\n\\par"));
         QVERIFY(t.finalText(ThirdPageMode::FinalEnglish).contains(u"Language skill\r\n"));
+    }
+
+    // The level stands after the entry, inside the entry's own brackets where it has them.
+    void levelInsideTheEntrysBrackets_data()
+    {
+        QTest::addColumn<bool>("it");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain name") << false << u"Englisch"_s << u"g"_s << false << u"Englisch (gut)"_s;
+        QTest::newRow("own brackets") << false << u"Türkisch (Muttersprache)"_s << u"f"_s << false
+                                      << u"Türkisch (Muttersprache, fließend)"_s;
+        QTest::newRow("own brackets, English") << false << u"Türkisch (Muttersprache)"_s << u"f"_s << true
+                                               << u"Turkish (native language, fluent)"_s;
+        QTest::newRow("own brackets, no level") << false << u"Deutsch (Muttersprache)"_s << QString() << false
+                                                << u"Deutsch (Muttersprache)"_s;
+        QTest::newRow("IT skill") << true << u"SAP (Modul FI)"_s << u"k"_s << false << u"SAP (Modul FI, Grundkenntnisse)"_s;
+    }
+    void levelInsideTheEntrysBrackets()
+    {
+        QFETCH(bool, it);
+        QFETCH(QString, entry);
+        QFETCH(QString, level);
+        QFETCH(bool, english);
+        QFETCH(QString, line);
+        Bewerbungsdaten r;
+        (it ? r.EDVKenntnisse1 : r.Sprache1) = entry;
+        (it ? r.EDVKenntnisse1Note : r.WerdegangSprache1) = level;
+        Generator t(r);
+        t.translator.web->setAddress(QString());
+        const QString text = t.finalText(english ? ThirdPageMode::FinalEnglish : ThirdPageMode::FinalGerman);
+        QVERIFY2(text.contains(kEntry + line + u" \r\n\\par"_s), qPrintable(text));
+        // A mother tongue is no foreign language.
+        if (!it && !english)
+            QCOMPARE(text.contains(u"\r\nSprachkenntnisse\r\n"_s), entry.contains(u"Muttersprache"));
+        if (!it && !english)
+            QCOMPARE(text.contains(u"\r\nFremdsprachen-Kenntnis\r\n"_s), !entry.contains(u"Muttersprache"));
     }
 
     void motivationParagraphs_data()
@@ -376,24 +415,54 @@ private Q_SLOTS:
         QVERIFY(text.endsWith(u"\\par \r\n\\keepn \r\n\\plain\\f2\\fs22 \r\n}\r\n"));
     }
 
-    // The motivation paragraphs are the program's own sentences: an English page and the English
-    // CV that holds it have them in English, with a translation service or without one.
+    // The motivation paragraphs and the names of languages are the program's own words: an
+    // English page and the English CV that holds it have them in English, with a translation
+    // service or without one, and the level words read as English.
     void englishPagesSpeakEnglish_data()
     {
         QTest::addColumn<int>("reason"); // 0 first job, 1-3 unemployed, 4-10 job change
         QTest::addColumn<bool>("translating");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("languageLine"); // untranslated
+        QTest::addColumn<QString>("levelWord");
+        struct Language
+        {
+            QString typed, level, english;
+        };
+        const auto word = [](const QString &level) {
+            return level == u"f" ? u" (fluent)"_s : level == u"g" ? u" (good)"_s : level == u"k" ? u" (basic)"_s : QString();
+        };
+        const Language languages[] = {
+            {u"Englisch"_s, u"f"_s, u"English (fluent)"_s},
+            {u"Französisch"_s, u"g"_s, u"French (good)"_s},
+            {u"Deutsch (Muttersprache)"_s, QString(), u"German (native language)"_s},
+            {u"spanisch"_s, u"k"_s, u"Spanish (basic)"_s},
+            {u"Business-Englisch"_s, u"f"_s, u"Business-English (fluent)"_s},
+            {u"Türkisch (Muttersprache)"_s, u"f"_s, u"Turkish (native language, fluent)"_s},
+            {u"Englisch (verhandlungssicher)"_s, QString(), u"English (business fluent)"_s},
+            {u"Polnisch"_s, u"k"_s, u"Polish (basic)"_s},
+            {u"Russisch"_s, u"f"_s, u"Russian (fluent)"_s},
+            {u"Italienisch"_s, u"g"_s, u"Italian (good)"_s},
+            {u"Arabisch"_s, u"k"_s, u"Arabic (basic)"_s},
+        };
         for (int reason = 0; reason <= 10; ++reason) {
-            QTest::addRow("reason %d, translated", reason) << reason << true;
-            QTest::addRow("reason %d, untranslated", reason) << reason << false;
+            const Language &l = languages[reason];
+            QTest::addRow("reason %d, translated", reason) << reason << true << l.typed << l.level << l.english << word(l.level);
+            QTest::addRow("reason %d, untranslated", reason) << reason << false << l.typed << l.level << l.english << word(l.level);
         }
     }
     void englishPagesSpeakEnglish()
     {
         QFETCH(int, reason);
         QFETCH(bool, translating);
+        QFETCH(QString, language);
+        QFETCH(QString, level);
+        QFETCH(QString, languageLine);
+        QFETCH(QString, levelWord);
         Bewerbungsdaten r;
-        r.Sprache1 = u"Englisch"_s;
-        r.WerdegangSprache1 = u"f"_s;
+        r.Sprache1 = language;
+        r.WerdegangSprache1 = level;
         if (reason == 0) {
             r.ErstestelleFlag = optionValue(true);
         } else if (reason <= 3) {
@@ -413,14 +482,32 @@ private Q_SLOTS:
         t.s.AusgabeSprache = u"EN"_s;
         QVERIFY(t.finalText(ThirdPageMode::FinalEnglish) != u"not written"_s);
         const QString page = PreviewStandIn::toPlainText(readBytes(t.dir.filePath(QStringLiteral("DritteSeiteTMP.rtf"))));
-        const qsizetype objective = page.indexOf(u"Job objective:"_s);
-        QVERIFY2(objective >= 0, qPrintable(page));
-        const QString paragraph = page.mid(objective);
-        QVERIFY2(paragraph.size() > 40, qPrintable(paragraph));
-        static const QRegularExpression word(u"\\p{L}+"_s);
-        for (auto it = word.globalMatch(paragraph); it.hasNext();) {
-            const QString w = it.next().captured();
-            QVERIFY2(!isGermanWordOfTheProgram(w), qPrintable(u"German \""_s + w + u"\" in: "_s + paragraph));
+
+        // The same page inside the English CV.
+        CvGeneratorState cs;
+        cs.AusgabeSprache = u"EN"_s;
+        cs.AusgabeLebenslaufButton = true;
+        DruckenLeben cvGenerator(r, cs, t.measurer);
+        DirectThirdPage direct(t.g);
+        cvGenerator.setThirdPageWriter(&direct);
+        const QString cvPath = t.dir.filePath(QStringLiteral("LebenslaufTMP.rtf"));
+        cvGenerator.beginFinalOutput(cvPath, DruckenLeben::finalHeader(kBlue, kBlue));
+        QVERIFY(cvGenerator.KlassischMit(QStringLiteral("0"), QStringLiteral("0")));
+        const QString cv = PreviewStandIn::toPlainText(readBytes(cvPath));
+
+        for (const QString &document : {page, cv}) {
+            const qsizetype objective = document.indexOf(u"Job objective:"_s);
+            QVERIFY2(objective >= 0, qPrintable(document));
+            const QString paragraph = document.mid(objective);
+            QVERIFY2(paragraph.size() > 40, qPrintable(paragraph));
+            static const QRegularExpression word(u"\\p{L}+"_s);
+            for (auto it = word.globalMatch(paragraph); it.hasNext();) {
+                const QString w = it.next().captured();
+                QVERIFY2(!isGermanWordOfTheProgram(w), qPrintable(u"German \""_s + w + u"\" in: "_s + paragraph));
+            }
+            // The service's answer where it gives one; else the program names the language itself.
+            QVERIFY2(document.contains(u"-\t"_s + (translating ? u"EN["_s + language + u"]"_s + levelWord : languageLine)),
+                     qPrintable(document));
         }
     }
 

@@ -89,11 +89,17 @@ private Q_SLOTS:
             << QStringList{u"{\\cf0 }"_qs, QString(45, u'a')}
             << QStringList{u"\\cf0 " + QString(45, u'a') + u' '};
         QTest::newRow("masked codes in a wrapped line")
-            << QStringList{u"{\\plain\\f3\\fs22\\cf0 }"_qs, words(1, 4), u"{\\b }"_qs, words(5, 5)}
-            << QStringList{u"\\plain\\f3\\fs22\\cf0 "_qs + words(1, 4) + u"\\b ", par, tab, words(5, 5) + u' '};
+            << QStringList{u"{\\plain\\f3\\fs22\\cf0 }"_qs, words(1, 4), u"{\\b }"_qs, u' ' + words(5, 5)}
+            << QStringList{u"\\plain\\f3\\fs22\\cf0 "_qs + words(1, 4) + u"\\b  ", par, tab, words(5, 5) + u' '};
+        // The blank that ends a control word is no gap between words: a break there would start
+        // the next line with the text's own blank (" bei …").
+        QTest::newRow("no break at a code's closing blank")
+            << QStringList{words(1, 3) + u" w04xxxxxxxxxxxx"_qs, u"{\\plain\\f2\\fs22 }"_qs, u" bei w05xxxxxx"_qs}
+            << QStringList{words(1, 3) + u' ', par, tab, u"w04xxxxxxxxxxxx\\plain\\f2\\fs22  bei w05xxxxxx "_qs};
+        // 4 + 42 + 3 + 1 = 50 do not fit; masked as two the code would let them.
         QTest::newRow("unmasked code counts its characters")
-            << QStringList{u"{\\ul }"_qs, QString(45, u'a')}
-            << QStringList{u"\\ul "_qs, par, tab, QString(45, u'a') + u' '};
+            << QStringList{u"{\\ul }"_qs, QString(42, u'a') + u" bb"}
+            << QStringList{u"\\ul "_qs + QString(42, u'a') + u' ', par, tab, u"bb "_qs};
         QTest::newRow("user text with marker pairs")
             << QStringList{u"Note .: and ., and :. and ,. here"_qs}
             << QStringList{u"Note .: and ., and :. and ,. here "_qs};
