@@ -154,13 +154,15 @@ QString QualificationParagraphs::englishQualification(const Bewerbungsdaten &r, 
                           : QStringLiteral("my vocational training and my professional career");
     if ((f.internship || f.studies) && f.career)
         basis = QStringLiteral("my education and my professional career");
-    const QString duty = r.BerufsArt == 3 ? QStringLiteral("this responsible position") : QStringLiteral("this position");
+    // An unsolicited letter has asked whether a position is free: it is "such a position".
+    const QString duty = (r.StellenAngebot == u"n" ? QStringLiteral("such a position") : QStringLiteral("this position"))
+                         + (r.BerufsArt == 3 ? QStringLiteral(" of responsibility") : QString());
     const bool self = s.TextvarianteSelbstsicher == 1;
     QString text = u"Based on " + basis + u", ";
     if (good && !self)
         return text + u"I am convinced that I am well suited for " + duty + u".";
     if (medium && !self)
-        return text + u"I hope to be well suited for " + duty + u".";
+        return text + u"I hope that I am well suited for " + duty + u".";
     if (good)
         return text + u"I am convinced that I am well suited for " + duty + u". I consider new "
                + (r.BerufsArt == 3 ? QStringLiteral("topics") : QStringLiteral("fields of work and topics"))

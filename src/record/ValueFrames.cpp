@@ -8,6 +8,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace kd {
 
 namespace {
@@ -92,7 +94,7 @@ std::optional<Head> employerHead(const QString &word)
         {u"kreuz", Gender::Neuter, Preposition::Bei},
         {u"unternehmen", Gender::Neuter, Preposition::Bei},
         {u"ministerium", Gender::Neuter, Preposition::Bei},
-        {u"biz", Gender::Neuter, Preposition::Bei},
+        {u"biz", Gender::Neuter, Preposition::In},
         {u"portal", Gender::Neuter, Preposition::Auf},
         {u"internet", Gender::Neuter, Preposition::In},
         {u"radio", Gender::Neuter, Preposition::In},
@@ -168,6 +170,8 @@ std::optional<Head> employerHead(const QString &word)
         {u"webseite", Gender::Feminine, Preposition::Auf},
         {u"website", Gender::Feminine, Preposition::Auf},
         {u"homepage", Gender::Feminine, Preposition::Auf},
+        {u"seite", Gender::Feminine, Preposition::Auf},
+        {u"plattform", Gender::Feminine, Preposition::Auf},
         {u"zeitung", Gender::Feminine, Preposition::In},
         // Masculine.
         {u"dienst", Gender::Masculine, Preposition::Bei},
@@ -635,6 +639,31 @@ QString ValueFrames::advertPlace(const QString &name)
     return {};
 }
 
+QString ValueFrames::englishAdvertPreposition(const QString &name)
+{
+    const QString typed = name.simplified();
+    const NounPhrase p = placePhrase(typed);
+    if (p.head < 0)
+        return isPortal(typed) ? QStringLiteral(" on ") : QStringLiteral(" in the ");
+    QString head = p.words.at(p.head).toLower();
+    head.remove(u',');
+    if (endsWithAny(head, {u"zeitung", u"blatt", u"post"}))
+        return QStringLiteral(" in the ");
+    if (endsWithAny(head, {u"jobcenter", u"agentur", u"kammer", u"amt", u"ihk", u"vermittlung"}))
+        return QStringLiteral(" through the ");
+    if (endsWithAny(head, {u"messe", u"ausstellung", u"zentrum", u"center", u"büro", u"stelle", u"tag", u"tage", u"forum",
+                           u"schule", u"universität", u"hochschule", u"biz"}))
+        return QStringLiteral(" at the ");
+    if (endsWithAny(head, {u"börse", u"portal", u"homepage", u"website", u"webseite", u"internetseite", u"seite", u"plattform",
+                           u"brett", u"app", u"internet"}))
+        return QStringLiteral(" on the ");
+    if (p.preposition == Preposition::Bei)
+        return QStringLiteral(" through the ");
+    if (p.preposition == Preposition::An || p.preposition == Preposition::Auf)
+        return QStringLiteral(" on the ");
+    return QStringLiteral(" in the ");
+}
+
 QString ValueFrames::knowledgeIn(const QString &item)
 {
     const QString typed = item.simplified();
@@ -691,6 +720,37 @@ bool ValueFrames::namesAField(const QString &keyword)
                             u"belastbarkeit", u"zuverlässigkeit", u"sorgfalt", u"affinität", u"begeisterung", u"freude",
                             u"lizenz", u"berechtigung", u"prüfung", u"fahrerlaubnis", u"grundkenntnisse", u"praxis"})
            && !k.contains(u"kenntnisse") && !k.contains(u"erfahrung");
+}
+
+ValueFrames::Salary ValueFrames::salary(const QString &typed)
+{
+    const QString text = typed.simplified();
+    static const QRegularExpression currency(u"€|\\bT?EUR\\b|\\bEuro\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    // A collective agreement, a pay group or the word "Tarif" without an amount of money.
+    static const QRegularExpression payScale(
+        u"tarif|\\bTV[öo]?D\\b|\\bTV-?[A-ZÄÖÜ]|\\bAVR\\b|\\bBAT\\b|Entgeltgruppe|Besoldung|Eingruppierung|"
+        u"^(?:EG|E|P|S|A)\\s?\\d{1,2}[a-z]?$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    if (text.isEmpty())
+        return {};
+    if (!currency.match(text).hasMatch() && payScale.match(text).hasMatch()) {
+        static const QRegularExpression bare(u"^(tarif|tariflich|tarifgebunden|laut tarif|lt\\. tarif|gemäß tarif)$"_s,
+                                             QRegularExpression::CaseInsensitiveOption);
+        if (bare.match(text).hasMatch())
+            return {Salary::Kind::PayScale, QStringLiteral("nach Tarif")};
+        if (text.startsWith(u"nach ", Qt::CaseInsensitive))
+            return {Salary::Kind::PayScale, u"nach " + text.mid(5)};
+        return {Salary::Kind::PayScale, u"nach " + text};
+    }
+    static const QRegularExpression lowest(u"^(?:ab|mind\\.|mindestens|min\\.|minimum|nicht unter|wenigstens)\\s*(?=\\d)"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = lowest.match(text); m.hasMatch())
+        return {Salary::Kind::Minimum, u"bei mindestens " + text.mid(m.capturedEnd())};
+    static const QRegularExpression range(
+        u"^(\\d[\\d.,]*(?:\\s*(?:€|T€|TEUR|EUR|Euro))?)\\s*(?:bis|-|–)\\s*(\\d.*)$"_s);
+    if (const QRegularExpressionMatch m = range.match(text); m.hasMatch())
+        return {Salary::Kind::Range, u"zwischen " + m.captured(1) + u" und " + m.captured(2)};
+    return {Salary::Kind::Amount, u"bei " + text};
 }
 
 QString ValueFrames::withFullStop(const QString &text)

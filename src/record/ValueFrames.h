@@ -49,6 +49,14 @@ QString atEmployer(const QString &name, bool goesOn = false);
 // StepStone"; empty for a newspaper or any other printed source, which takes "in".
 QString advertPlace(const QString &name);
 
+// The English preposition before a source that is no newspaper, by what it is: a fair or a
+// centre one visits "at the" ("at the Ausbildungsmesse Bielefeld", "at the
+// Berufsinformationszentrum"), an exchange, a website or a board "on the" ("on the Jobbörse der
+// Agentur für Arbeit", "on the Schwarzes Brett"), a portal "on" ("on StepStone"), an agency or a
+// chamber "through the" ("through the Agentur für Arbeit"); " in the " for a newspaper and any
+// other printed source. With its blanks: " at the ".
+QString englishAdvertPreposition(const QString &name);
+
 // A knowledge item after "Kenntnisse": "in SAP", "in Scannersystemen", "in der digitalen
 // Pflegedokumentation", "im Umgang mit Patienten".
 QString knowledgeIn(const QString &item);
@@ -66,6 +74,20 @@ QString studyGenitive(const QString &subject);
 // Whether a keyword of the advert names a field, so that it can follow "auf dem Gebiet": not a
 // proof or a quality ("Exporterfahrung", "Staplerschein", "Teamfähigkeit", "SAP-Kenntnisse").
 bool namesAField(const QString &keyword);
+
+// A salary as the applicant typed it, read by what it names: an amount ("45.000 EUR p.a.", "ca.
+// 50 TEUR"), a lowest amount ("ab 40.000 EUR", "mind. 3.000 EUR"), a range ("40.000 bis 45.000
+// EUR") or a pay scale ("TVöD E8", "TV-L E9", "nach Tarif"). `words` follow "liegt" for an
+// amount ("bei 45.000 EUR p.a.", "bei mindestens 40.000 EUR", "zwischen 40.000 und 45.000 EUR")
+// and "eine Vergütung" for a pay scale ("nach TVöD E8", "nach Tarif"); a pay scale names no
+// amount that could "liegen".
+struct Salary
+{
+    enum class Kind { Amount, Minimum, Range, PayScale };
+    Kind kind = Kind::Amount;
+    QString words;
+};
+Salary salary(const QString &typed);
 
 // A sentence's end after a typed value: no second full stop after one that ends an
 // abbreviation ("45.000 EUR p.a.").

@@ -144,7 +144,7 @@ const QList<Newspaper> &newspapers()
     static const QList<Newspaper> list = {
         {u"Süddeutsche Zeitung"_qs, u"der"_qs, u"in der Süddeutschen Zeitung"_qs},
         {u"Frankfurter Allgemeine Zeitung"_qs, u"der"_qs, u"in der Frankfurter Allgemeinen Zeitung"_qs},
-        {u"Die Welt"_qs, u"der"_qs, u"in der Welt"_qs},
+        {u"Die Welt"_qs, u"der"_qs, u"in der „Welt“"_qs},
         {u"Der Tagesspiegel"_qs, u"dem"_qs, u"im Tagesspiegel"_qs},
         {u"Neue Westfälische"_qs, u"der"_qs, u"in der Neuen Westfälischen"_qs},
         {u"Kölner Stadt-Anzeiger"_qs, u"dem"_qs, u"im Kölner Stadt-Anzeiger"_qs},
@@ -153,7 +153,7 @@ const QList<Newspaper> &newspapers()
         {u"Westdeutsche Allgemeine Zeitung"_qs, u"der"_qs, u"in der Westdeutschen Allgemeinen Zeitung"_qs},
         {u"Sächsische Zeitung"_qs, u"der"_qs, u"in der Sächsischen Zeitung"_qs},
         {u"Rheinische Post"_qs, u"der"_qs, u"in der Rheinischen Post"_qs},
-        {u"Die Zeit"_qs, u"der"_qs, u"in der Zeit"_qs},
+        {u"Die Zeit"_qs, u"der"_qs, u"in der „Zeit“"_qs},
         {u"Handelsblatt"_qs, u"dem"_qs, u"im Handelsblatt"_qs},
         {u"Berliner Morgenpost"_qs, u"der"_qs, u"in der Berliner Morgenpost"_qs},
         {u"Stuttgarter Zeitung"_qs, u"der"_qs, u"in der Stuttgarter Zeitung"_qs},
@@ -713,7 +713,8 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         if (!flat.contains(c.newspaper().place))
             found << u"newspaper not declined: \""_qs + c.newspaper().place + u"\" missing in "_qs
                          + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 400);
-    } else if (newspaperNamed && c.newspaper().place.startsWith(u"in"_qs)) {
+    } else if (newspaperNamed && c.newspaper().place.startsWith(u"in"_qs) && !c.newspaper().name.contains(u"börse"_qs)
+               && !c.newspaper().name.contains(u"zentrum"_qs)) {
         // "advertised in Die Welt", "in the Süddeutsche Zeitung": the name's own article takes no "the".
         const QString &name = c.newspaper().name;
         const bool ownArticle = name.startsWith(u"Die "_qs) || name.startsWith(u"Der "_qs);
