@@ -645,7 +645,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         const auto could = [&](const Start &when) {
             // One starts at a time, and is available from one.
             if (when.english.startsWith(u"from "))
-                return QString(u"I would be available for " + W + u" " + when.english + u". ");
+                return QString(u"I am available for " + W + u" " + when.english + u". ");
             if (!when.english.isEmpty())
                 return QString(u"I could start " + W + u" " + when.english + u". ");
             const QString translated = english(when);
@@ -660,7 +660,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         // "after notice period" of the library gets its article.
         texts[0] = QStringLiteral("I could start work at short notice. ");
         const QString translated = english(start);
-        texts[1] = start.english.startsWith(u"from ") ? QString(u"I would be available " + start.english + u". ")
+        texts[1] = start.english.startsWith(u"from ") ? QString(u"I am available " + start.english + u". ")
                    : !start.english.isEmpty()            ? QString(u"I could start work " + start.english + u". ")
                    : translated.isEmpty()   ? QStringLiteral("I would be glad to agree on a start date with you. ")
                                             : QString(u"My earliest possible start date is " + translated + u". ");
@@ -676,7 +676,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         if (ends.startsWith(u"on ") && Frist.startsWith(u"ab ", Qt::CaseInsensitive))
             ends = u"from " + ends.mid(3);
         if (noticeEnds && ends.startsWith(u"from "))
-            texts[3] = u"Since I am currently employed, I would be available " + ends + u", once my notice period has ended. ";
+            texts[3] = u"Since I am currently employed, I will be available " + ends + u", once my notice period has ended. ";
         else if (noticeEnds && !ends.isEmpty())
             texts[3] = u"Since I am currently employed, I could start work once my notice period ends " + ends + u". ";
         else if (!noticeEnds && !period.isEmpty())

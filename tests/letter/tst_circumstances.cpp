@@ -390,7 +390,7 @@ private Q_SLOTS:
             s.AusgabeSprache = u"EN"_qs;
             const QString w = internship ? u"the internship"_qs : u"the apprenticeship"_qs;
             // One is available from a time, and starts at one.
-            const QString could = english.startsWith(u"from "_qs) ? QString(u"I would be available for " + w + u" " + english + u". ")
+            const QString could = english.startsWith(u"from "_qs) ? QString(u"I am available for " + w + u" " + english + u". ")
                                                                   : QString(u"I could start " + w + u" " + english + u". ");
             QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), could);
             r.JetzigeStelle = u"j"_qs;
@@ -403,7 +403,7 @@ private Q_SLOTS:
         for (const int VA : {0, 4}) {
             r.VarianteArbeitsBeginn = qint16(VA);
             QCOMPARE(CircumstancesParagraphs::startOfWork(r, en, forms),
-                     english.startsWith(u"from "_qs) ? QString(u"I would be available " + english + u". ")
+                     english.startsWith(u"from "_qs) ? QString(u"I am available " + english + u". ")
                                                      : QString(u"I could start work " + english + u". "));
         }
     }

@@ -29,7 +29,7 @@ struct StartRow
 {
     const char16_t *typed;
     const char16_t *german;
-    const char16_t *english; // after "I could start work", or "from ..." after "I would be available"
+    const char16_t *english; // after "I could start work", or "from ..." after "I am available"
 };
 
 } // namespace
@@ -155,13 +155,13 @@ private Q_SLOTS:
         LetterGeneratorState s;
         s.AusgabeSprache = u"EN"_qs;
         QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms()),
-                 from ? QString(u"I would be available "_qs + english + u". "_qs) : QString(u"I could start work "_qs + english + u". "_qs));
+                 from ? QString(u"I am available "_qs + english + u". "_qs) : QString(u"I could start work "_qs + english + u". "_qs));
         // A pupil's start, typed as the answer to when he could begin.
         s.SchuelerversionFlag = 1;
         r.JetzigeStelle = u"j"_qs;
         r.Frist = typed;
         QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms()),
-                 from ? QString(u"I would be available for the apprenticeship "_qs + english + u". "_qs)
+                 from ? QString(u"I am available for the apprenticeship "_qs + english + u". "_qs)
                       : QString(u"I could start the apprenticeship "_qs + english + u". "_qs));
         s.AusgabeSprache.clear();
         const QString pupil = CircumstancesParagraphs::startOfWork(r, s, forms());
@@ -183,7 +183,7 @@ private Q_SLOTS:
                                         << employed + u"I could start work once my notice period ends at the end of March 2027. "_qs;
         QTest::newRow("calendar week") << u"KW 14"_qs << employed + u"I could start work once my notice period ends in calendar week 14. "_qs;
         QTest::newRow("start from a day") << u"ab 1. April 2027"_qs
-                                          << employed + u"I would be available from 1 April 2027, once my notice period has ended. "_qs;
+                                          << employed + u"I will be available from 1 April 2027, once my notice period has ended. "_qs;
         QTest::newRow("period") << u"3 Monate"_qs
                                 << employed + u"the earliest possible commencement date would be after a notice period of 3 months. "_qs;
     }
