@@ -503,7 +503,7 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         // "At present" only for the current job, "Most recently" only for the latest one.
         const bool isLatest = kept.LetzteWichtigeTaetigkeitNr == latest;
         const bool current = isLatest && r.JetzigeStelle == u"j";
-        const QString as = LetterRun::englishArticle(L) + u" " + L + u" at " + A + u". ";
+        const QString as = LetterRun::englishArticle(L) + u" " + L + u" " + ValueFrames::englishAtEmployer(A) + u". ";
         text += (current    ? QStringLiteral("At present I am working as ")
                  : isLatest ? QStringLiteral("Most recently I worked as ")
                             : QStringLiteral("Previously I worked as "))

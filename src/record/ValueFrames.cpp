@@ -622,6 +622,30 @@ QString ValueFrames::atEmployer(const QString &name, bool goesOn)
     return u"bei der Firma " + typed;
 }
 
+QString ValueFrames::englishAtEmployer(const QString &name)
+{
+    const QString typed = name.simplified();
+    if (typed.isEmpty())
+        return {};
+    const NounPhrase p = placePhrase(typed);
+    // "Die Tafel Bielefeld": the article typed with it is English "the".
+    if (!legalForm(typed) && p.head < 0 && !p.typedArticle.isEmpty())
+        return u"at the " + p.words.mid(1).join(u' ');
+    // "Firma" is a company's name's own word in German only.
+    if (legalForm(typed) || p.head < 0 || p.words.at(p.head).compare(u"Firma", Qt::CaseInsensitive) == 0)
+        return u"at " + typed;
+    // The head opens the name, after its adjectives and the article typed with it.
+    const qsizetype from = p.typedArticle.isEmpty() ? 0 : 1;
+    for (qsizetype i = from; i < p.head; ++i) {
+        if (adjectiveEnding(p.words.at(i)) == 0)
+            return u"at " + typed;
+    }
+    const QString bare = p.words.mid(from).join(u' ');
+    if (p.words.at(p.head).compare(u"Bundeswehr", Qt::CaseInsensitive) == 0)
+        return u"in the " + bare;
+    return u"at the " + bare;
+}
+
 QString ValueFrames::advertPlace(const QString &name)
 {
     const QString typed = name.simplified();

@@ -44,6 +44,12 @@ const QList<Frame> &inventory();
 // comma closes it with a second one ("beim Kreis Gütersloh, Gesundheitsamt, tätig").
 QString atEmployer(const QString &name, bool goesOn = false);
 
+// The employer after an English verb of working: a German name that opens with a noun of its
+// kind takes "the" ("at the Städtisches Klinikum Karlsruhe", "at the Grundschule am Park", "in the
+// Bundeswehr"); a company's name with its legal form and a name of unknown grammar stand alone
+// ("at Nordwerk GmbH", "at Sonnenschein").
+QString englishAtEmployer(const QString &name);
+
 // Where an advert that is no newspaper's was seen, with its preposition: "bei der Agentur für
 // Arbeit", "beim Jobcenter Kreis Gütersloh", "am Schwarzen Brett der Hochschule", "auf
 // StepStone"; empty for a newspaper or any other printed source, which takes "in".

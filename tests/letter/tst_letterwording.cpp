@@ -5,6 +5,7 @@
 #include "letter/OpeningParagraph.h"
 #include "letter/QualificationParagraphs.h"
 #include "record/DateForms.h"
+#include "record/ValueFrames.h"
 
 #include "LetterFixture.h"
 #include "PreviewStandIn.h"
@@ -324,6 +325,36 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // A German employer's name in an English sentence: with "the" where it opens with a noun of
+    // its kind, alone where it is a company's name or of unknown grammar.
+    void employerInEnglish_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char16_t *typed, const char16_t *expected) {
+            QTest::newRow(qPrintable(QString::fromUtf16(typed))) << QString::fromUtf16(typed) << QString::fromUtf16(expected);
+        };
+        row(u"Bundeswehr", u"in the Bundeswehr");
+        row(u"Grundschule am Park", u"at the Grundschule am Park");
+        row(u"Finanzamt Bielefeld-Innenstadt", u"at the Finanzamt Bielefeld-Innenstadt");
+        row(u"Hotel Adlon Kempinski", u"at the Hotel Adlon Kempinski");
+        row(u"Städtisches Klinikum Karlsruhe", u"at the Städtisches Klinikum Karlsruhe");
+        row(u"Gymnasium am Markt", u"at the Gymnasium am Markt");
+        row(u"Amtsgericht Bielefeld", u"at the Amtsgericht Bielefeld");
+        row(u"Die Tafel Bielefeld", u"at the Tafel Bielefeld");
+        row(u"Nordwerk GmbH", u"at Nordwerk GmbH");
+        row(u"Deutsche Bahn AG", u"at Deutsche Bahn AG");
+        row(u"Sonnenschein", u"at Sonnenschein");
+        row(u"IKEA", u"at IKEA");
+    }
+
+    void employerInEnglish()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QCOMPARE(ValueFrames::englishAtEmployer(typed), expected);
     }
 
     // The advert's mark of the genders stands at the title's end in the subject, and a letter that
