@@ -694,6 +694,14 @@ QString ValueFrames::knowledgeIn(const QString &item)
     const auto p = commonPhrase(typed);
     if (!p)
         return u"in " + typed;
+    // One knows a device by handling it ("im Umgang mit Kommissioniergeräten", "mit dem
+    // Gabelstapler") and talks by leading them ("in der Führung von Verkaufsgesprächen"); no one
+    // has knowledge "in" either.
+    const QString head = p->head >= 0 && p->head < p->words.size() ? p->words.at(p->head).toLower() : QString();
+    const bool device = endsWithAny(head, {u"gerät", u"geräte", u"maschine", u"maschinen", u"stapler", u"fahrzeug",
+                                           u"fahrzeuge", u"werkzeug", u"werkzeuge", u"kasse", u"kassen"});
+    const bool talks = p->gender == Gender::Plural && endsWithAny(head, {u"gespräche", u"verhandlungen"});
+    const QString in = device ? QStringLiteral("im Umgang mit ") : talks ? QStringLiteral("in der Führung von ") : QStringLiteral("in ");
     // A plural without an article stands without one ("in Scannersystemen"); a singular noun
     // takes its article ("im Umgang mit Patienten", "in der Buchhaltung").
     if (p->gender == Gender::Plural && p->typedArticle.isEmpty()) {
@@ -701,8 +709,10 @@ QString ValueFrames::knowledgeIn(const QString &item)
         for (qsizetype i = 0; i < p->head; ++i)
             words[i] = declinedAdjective(words.at(i), Gender::Plural, Case::Dative, false);
         words[p->head] = declinedNoun(words.at(p->head), Gender::Plural, Case::Dative);
-        return u"in " + words.join(u' ');
+        return in + words.join(u' ');
     }
+    if (device)
+        return in + declined(*p, Case::Dative);
     return withPreposition(Preposition::In, declined(*p, Case::Dative));
 }
 

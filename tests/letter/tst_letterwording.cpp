@@ -357,6 +357,31 @@ private Q_SLOTS:
         QCOMPARE(ValueFrames::englishAtEmployer(typed), expected);
     }
 
+    // Devices are known by handling them, talks by leading them; other knowledge "in" its field.
+    void knowledgeOfDevicesAndTalks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char16_t *typed, const char16_t *expected) {
+            QTest::newRow(qPrintable(QString::fromUtf16(typed))) << QString::fromUtf16(typed) << QString::fromUtf16(expected);
+        };
+        row(u"Kommissioniergeräte", u"im Umgang mit Kommissioniergeräten");
+        row(u"Flurförderfahrzeuge", u"im Umgang mit Flurförderfahrzeugen");
+        row(u"Registrierkassen", u"im Umgang mit Registrierkassen");
+        row(u"CNC-Maschinen", u"im Umgang mit CNC-Maschinen");
+        row(u"Verkaufsgespräche", u"in der Führung von Verkaufsgesprächen");
+        row(u"Kundengespräche", u"in der Führung von Kundengesprächen");
+        row(u"Scannersysteme", u"in Scannersystemen");
+        row(u"Buchhaltung", u"in der Buchhaltung");
+    }
+
+    void knowledgeOfDevicesAndTalks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QCOMPARE(ValueFrames::knowledgeIn(typed), expected);
+    }
+
     // The advert's mark of the genders stands at the title's end in the subject, and a letter that
     // answers no advert has none.
     void subjectLine_data()
