@@ -65,7 +65,9 @@ QString TextRoutines::fragment(const QString &typed)
         // "p. a.", "z. B.": a letter with its full stop after another abbreviation.
         const QString before = text.section(u' ', -2, -2);
         const bool spaced = word.size() == 2 && word.at(0).isLetter() && before.endsWith(u'.');
-        const bool abbreviation = word.chopped(1).contains(u'.') || common.contains(word) || spaced;
+        // "€/Std.": the word after a slash.
+        const bool abbreviation = word.chopped(1).contains(u'.') || common.contains(word)
+                                  || common.contains(word.section(u'/', -1)) || spaced;
         if (!abbreviation)
             text.chop(1);
     }

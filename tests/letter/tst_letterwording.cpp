@@ -58,6 +58,8 @@ private Q_SLOTS:
         row(u"42.000 Euro brutto p. a.", u"liegt bei 42.000 Euro brutto p. a.");
         row(u"3.100 € brutto p. M.", u"liegt bei 3.100 € brutto p. M.");
         row(u"ca. 50 TEUR", u"liegt bei ca. 50 TEUR");
+        row(u"14,50 €/Std.", u"liegt bei 14,50 €/Std.");
+        row(u"18 Euro/Std.", u"liegt bei 18 Euro/Std.");
         row(u"2.800 EUR mtl.", u"liegt bei 2.800 EUR mtl.");
         row(u"ab 40.000 EUR p.a.", u"liegt bei mindestens 40.000 EUR p.a.");
         row(u"mind. 3.000 EUR", u"liegt bei mindestens 3.000 EUR");
