@@ -773,7 +773,12 @@ ValueFrames::Salary ValueFrames::salary(const QString &typed)
         QRegularExpression::CaseInsensitiveOption);
     if (text.isEmpty())
         return {};
-    if (!currency.match(text).hasMatch() && payScale.match(text).hasMatch()) {
+    // A pay scale may name its amount after it ("TVöD E8 (ca. 3.200 EUR)"); an amount may name
+    // its scale after it ("45.000 EUR nach Tarif").
+    static const QRegularExpression amountFirst(u"^(?:ca\\.|circa|etwa|ungefähr|rund|ab|mind\\.|mindestens)?\\s*\\d"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
+    const bool scaleFirst = !amountFirst.match(text).hasMatch();
+    if (payScale.match(text).hasMatch() && (scaleFirst || !currency.match(text).hasMatch())) {
         static const QRegularExpression bare(u"^(tarif|tariflich|tarifgebunden|laut tarif|lt\\. tarif|gemäß tarif)$"_s,
                                              QRegularExpression::CaseInsensitiveOption);
         if (bare.match(text).hasMatch())

@@ -76,6 +76,8 @@ private Q_SLOTS:
         row(u"nach Tarif (TVöD P8)", u"Vergütung nach Tarif (TVöD P8)");
         row(u"AVR Caritas, EG 7", u"Vergütung nach AVR Caritas, EG 7");
         row(u"Entgeltgruppe 6 TV-L", u"Vergütung nach Entgeltgruppe 6 TV-L");
+        row(u"TVöD E8 (ca. 3.200 EUR)", u"Vergütung nach TVöD E8 (ca. 3.200 EUR)");
+        row(u"45.000 EUR nach Tarif", u"liegt bei 45.000 EUR nach Tarif");
     }
 
     void salaryOfEveryKind()
