@@ -510,7 +510,10 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
                 + as;
         // A sentence whose field was left empty would stand without its object.
         // The tasks are the typed tasks; the field of work is a sentence of its own.
-        const QString tasks = english(r.Aufgabe);
+        // Tasks left in German are the applicant's items; the word that joins them is the letter's.
+        QString tasks = english(r.Aufgabe);
+        if (tasks == r.Aufgabe.trimmed())
+            tasks = ValueFrames::englishJoined(tasks);
         const QString field = english(r.Gebiet);
         const QString area = english(r.Bereich);
         if (!tasks.isEmpty())

@@ -734,6 +734,14 @@ QString ValueFrames::tasksObject(const QString &typed)
     return joinedList(objects);
 }
 
+QString ValueFrames::englishJoined(const QString &typed)
+{
+    const QStringList items = listItems(typed.simplified());
+    if (items.size() < 2)
+        return typed.simplified();
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u" and " + items.last();
+}
+
 QString ValueFrames::studyGenitive(const QString &subject)
 {
     const QString typed = subject.simplified();

@@ -72,6 +72,10 @@ QString knowledgeIn(const QString &item);
 // then stands after a colon.
 QString tasksObject(const QString &typed);
 
+// Items the applicant typed as a German list ("Beratung, Verkauf und Kassieren"), joined as an
+// English sentence joins them: "Beratung, Verkauf and Kassieren".
+QString englishJoined(const QString &typed);
+
 // The study subject in the genitive after "das Studium": "des Maschinenbaus", "der Sozialen
 // Arbeit", "der Wirtschaftswissenschaften"; empty when its grammar cannot be told ("Jura",
 // "Business Administration"), which then follows "im Fach".

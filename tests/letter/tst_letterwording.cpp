@@ -1,10 +1,12 @@
 #include "letter/CircumstancesParagraphs.h"
+#include "letter/LetterGeneratorState.h"
 #include "letter/LetterHead.h"
 #include "letter/LetterWizardFields.h"
 #include "letter/NewspaperName.h"
 #include "letter/OpeningParagraph.h"
 #include "letter/QualificationParagraphs.h"
 #include "record/DateForms.h"
+#include "record/TextRoutines.h"
 #include "record/ValueFrames.h"
 
 #include "LetterFixture.h"
@@ -105,6 +107,26 @@ private Q_SLOTS:
                 QVERIFY2(flat.contains(expected + (expected.endsWith(u'.') ? u""_qs : u"."_qs) + u" Das Gehalt"_qs),
                          qPrintable(flat));
         }
+    }
+
+    // A value the sentence goes on after keeps the full stop of its abbreviation and loses one
+    // that ends a sentence of its own.
+    void valueEndingInAStop_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("piece");
+        QTest::newRow("p. a.") << u"42.000 Euro brutto p. a."_qs << u"42.000 Euro brutto p. a."_qs;
+        QTest::newRow("z. B.") << u"Lagerverwaltung, z. B."_qs << u"Lagerverwaltung, z. B."_qs;
+        QTest::newRow("p.a.") << u"45.000 EUR p.a."_qs << u"45.000 EUR p.a."_qs;
+        QTest::newRow("€/Std.") << u"14,50 €/Std."_qs << u"14,50 €/Std."_qs;
+        QTest::newRow("class B") << u"Klasse B."_qs << u"Klasse B"_qs;
+        QTest::newRow("sentence") << u"drei Monate."_qs << u"drei Monate"_qs;
+    }
+
+    void valueEndingInAStop()
+    {
+        QFETCH(QString, typed);
+        QTEST(TextRoutines::fragment(typed), "piece");
     }
 
     // A start typed as a month in figures, a week, a part of a month or a season: German names
@@ -329,6 +351,35 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // Tasks left in German in an English letter: the applicant's items, the letter's "and".
+    void englishTasks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two") << u"Begehung von Pflegeheimen und Beratung der Hygienebeauftragten"_qs
+                             << u"Begehung von Pflegeheimen and Beratung der Hygienebeauftragten."_qs;
+        QTest::newRow("three") << u"Beratung, Verkauf und Kassieren"_qs << u"Beratung, Verkauf and Kassieren."_qs;
+        QTest::newRow("sowie") << u"Wareneingang sowie Inventur"_qs << u"Wareneingang and Inventur."_qs;
+        QTest::newRow("a pair") << u"Lohn- und Gehaltsabrechnung"_qs << u"Lohn- und Gehaltsabrechnung."_qs;
+        QTest::newRow("one") << u"Kunden beraten"_qs << u"Kunden beraten."_qs;
+    }
+
+    void englishTasks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        Bewerbungsdaten r;
+        r.JetzigeStelle = u"j"_qs;
+        r.Aufgabe = typed;
+        r.FlagStelle1 = 1;
+        LetterMemory kept;
+        kept.LetzteWichtigeTaetigkeit = u"Pflegefachkraft"_qs;
+        kept.LetzteWichtigeTaetigkeitArbeitgeber = u"Klinikum Lippe"_qs;
+        kept.LetzteWichtigeTaetigkeitNr = 1;
+        const QString text = QualificationParagraphs::keyStrengths(r, kept, {});
+        QVERIFY2(text.contains(u"My main tasks include "_qs + expected), qPrintable(text));
     }
 
     // A German employer's name in an English sentence: with "the" where it opens with a noun of
