@@ -449,6 +449,12 @@ QString withUserTextsMarked(QString text, const Bewerbungsdaten &r)
         if (value.size() > 1)
             values << value;
     }
+    // Tasks typed as a list stand in an English sentence item by item, joined by its own "and".
+    static const QRegularExpression joint(u",\\s*|\\s+und\\s+|\\s+sowie\\s+"_qs);
+    for (const QString &item : r.Aufgabe.split(joint, Qt::SkipEmptyParts)) {
+        if (item.trimmed().size() > 1 && !item.trimmed().endsWith(u'-'))
+            values << item.trimmed();
+    }
     // A job title stands in the letter's sentences without the genders the advert addresses.
     static const QRegularExpression gendersAddressed(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
     if (const QString title = QString(r.Beruf).remove(gendersAddressed).trimmed(); title != r.Beruf.trimmed() && title.size() > 1)
@@ -815,7 +821,9 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     if (c.language == Language::EnglishUntranslated) {
         // The tasks are the tasks typed, not the field of work.
         static const QRegularExpression tasks(u"My main tasks include(d)? "_qs);
-        if (const auto m = tasks.match(flat); m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(c.task().typed))
+        static const QRegularExpression firstJoint(u",\\s*|\\s+und\\s+|\\s+sowie\\s+"_qs);
+        if (const auto m = tasks.match(flat);
+            m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(c.task().typed.split(firstJoint).first()))
             found << u"English tasks that are no tasks: "_qs + around(flat, m.capturedStart(), 60);
         // A pupil's schooling; a graduate's education, not only his training.
         if (c.pupil() && flat.contains(u"Based on my qualifications"_qs))
