@@ -51,6 +51,13 @@ int germanMonth(const QString &word)
     return 0;
 }
 
+QString germanMonthName(int month)
+{
+    static const char16_t *const names[] = {u"Januar", u"Februar", u"März",      u"April",   u"Mai",      u"Juni",
+                                            u"Juli",   u"August",  u"September", u"Oktober", u"November", u"Dezember"};
+    return QString::fromUtf16(names[month - 1]);
+}
+
 QString englishMonth(int month)
 {
     static const char *const names[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -68,6 +75,7 @@ struct Start
     Kind kind = Words;
     QString german;  // after a verb: "zum 01.08.2027", "im Sommer 2027", "ab sofort", "Anfang März"
     QString english; // "on 01/08/2027", "in summer 2027", "immediately"; empty when only a translation tells
+    QString named;   // a month typed in figures by its name, without a preposition: "April 2027"
 };
 
 QString englishPeriod(const QString &typed);
@@ -112,7 +120,7 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
     static const QRegularExpression numericDay(u"^\\d{1,2}\\.\\s*\\d{1,2}\\.\\s*(\\d{2}|\\d{4})?$|^\\d{1,2}/\\d{1,2}/\\d{2,4}$"_s);
     static const QRegularExpression namedDay(u"^\\d{1,2}\\.\\s*(\\p{L}+\\.?)(?:\\s+(\\d{4}))?$"_s);
     static const QRegularExpression namedMonth(u"^(\\p{L}+\\.?)(?:\\s+(\\d{4}))?$"_s);
-    static const QRegularExpression numericMonth(u"^(\\d{1,2})\\s*[./]\\s*(\\d{4})$"_s);
+    static const QRegularExpression numericMonth(u"^(\\d{1,2})\\s*(?:[./]\\s*(\\d{4})|/\\s*(\\d{2}))$"_s);
     static const QRegularExpression year(u"^\\d{4}$"_s);
     static const QRegularExpression season(u"^(frühjahr|frühling|sommer|herbst|winter)(?:\\s+(\\d{4}))?$"_s,
                                            QRegularExpression::CaseInsensitiveOption);
@@ -137,7 +145,11 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
     for (const Preposition &p : prepositions) {
         if (!text.startsWith(QStringView(p.german), Qt::CaseInsensitive))
             continue;
-        const Start inner = readStart(text.mid(qsizetype(std::char_traits<char16_t>::length(p.german))), american, forms);
+        const qsizetype length = qsizetype(std::char_traits<char16_t>::length(p.german));
+        const Start inner = readStart(text.mid(length), american, forms);
+        // "ab 04/2027": the month by its name in running text.
+        if (!inner.named.isEmpty())
+            start.german = text.left(length) + inner.named;
         if (inner.kind == Start::Day)
             start.english = inner.english;
         else if (inner.kind == Start::Span && inner.english.startsWith(u"in ") && *p.english)
@@ -177,9 +189,12 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
     }
     if (const QRegularExpressionMatch m = numericMonth.match(text); m.hasMatch() && m.captured(1).toInt() >= 1
                                                                      && m.captured(1).toInt() <= 12) {
+        // "04/2027", "4/27": the month by its name, "ab April 2027".
+        const QString yearText = m.captured(2).isEmpty() ? QString(u"20" + m.captured(3)) : m.captured(2);
         start.kind = Start::Span;
-        start.german = u"ab " + text;
-        start.english = u"in " + englishMonth(m.captured(1).toInt()) + u" " + m.captured(2);
+        start.named = germanMonthName(m.captured(1).toInt()) + u" " + yearText;
+        start.german = u"ab " + start.named;
+        start.english = u"in " + englishMonth(m.captured(1).toInt()) + u" " + yearText;
         return start;
     }
     if (year.match(text).hasMatch()) {
@@ -230,7 +245,8 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
         const QString yearText = m.captured(2) + m.captured(3);
         start.kind = Start::Span;
         start.german = u"in der " + text;
-        start.english = u"in week " + QString::number(m.captured(1).toInt()) + (yearText.isEmpty() ? QString() : u" of " + yearText);
+        start.english = u"in calendar week " + QString::number(m.captured(1).toInt())
+                        + (yearText.isEmpty() ? QString() : u" of " + yearText);
         return start;
     }
     // A span after an event ("3 Monate nach Zusage"): the words stand as typed.
@@ -239,7 +255,7 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
                                           QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = after.match(text); m.hasMatch()) {
         if (const QString period = englishPeriod(m.captured(1)); !period.isEmpty())
-            start.english = period + (m.captured(2).compare(u"Zusage", Qt::CaseInsensitive) == 0 ? QStringLiteral(" after your confirmation")
+            start.english = period + (m.captured(2).compare(u"Zusage", Qt::CaseInsensitive) == 0 ? QStringLiteral(" after receiving your offer")
                                       : m.captured(2).compare(u"Kündigung", Qt::CaseInsensitive) == 0
                                           ? QStringLiteral(" after giving notice")
                                           : QStringLiteral(" after signing the contract"));
@@ -397,21 +413,30 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
 {
     if (r.StellenAngebot != u"j" || !yes(r.Gehaltsvorstellung))
         return {};
-    const QString G = r.Gehalt.trimmed();
-    // A sentence that names the salary is left out while no amount is given (the box shows
-    // " EUR" until the applicant types one).
+    // A sentence that names the salary is left out while none is given (the box shows " EUR"
+    // until the applicant types one).
     if (!salaryAmountGiven(r) && r.VarianteGehalt >= 0 && r.VarianteGehalt <= 2)
         return {};
-    const QString named = salaryAmountGiven(r) ? QString(u"Meine Gehaltsvorstellung liegt bei " + ValueFrames::withFullStop(G) + u" ") : QString();
+    // An amount "liegt bei" (or "zwischen", "bei mindestens"); a pay scale names no amount and is
+    // the pay the applicant seeks ("Ich strebe eine Vergütung nach TVöD E8 an").
+    const ValueFrames::Salary G = ValueFrames::salary(r.Gehalt);
+    const bool scale = G.kind == ValueFrames::Salary::Kind::PayScale;
+    const QString named = !salaryAmountGiven(r) ? QString()
+                          : scale ? QString(u"Ich strebe eine Vergütung " + G.words + u" an. ")
+                                  : QString(u"Meine Gehaltsvorstellung liegt " + ValueFrames::withFullStop(G.words) + u" ");
     // The library's VG 1 and 2 lack their subject ("und würde", "und hoffe"); its VG 1 calls
     // the amount the current salary, but the applicant gives the salary wished for.
     switch (r.VarianteGehalt) {
     case 0:
-        return u"Meine Gehaltsvorstellung liegt bei " + G + u", jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.";
+        return (scale ? QString(u"Ich strebe eine Vergütung " + G.words + u" an")
+                      : QString(u"Meine Gehaltsvorstellung liegt " + G.words))
+               + u", jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.";
     case 1:
-        return u"Mein Gehaltswunsch liegt bei " + G + u"; im Vordergrund stehen für mich jedoch die Aufgabe und ihre Perspektiven.";
+        return (scale ? QString(u"Ich wünsche mir eine Vergütung " + G.words) : QString(u"Mein Gehaltswunsch liegt " + G.words))
+               + u"; im Vordergrund stehen für mich jedoch die Aufgabe und ihre Perspektiven.";
     case 2:
-        return u"Mein Wunschgehalt liegt bei " + G + u", und ich hoffe, damit in Ihr Gehaltsgefüge zu passen.";
+        return scale ? QString(u"Ich wünsche mir eine Vergütung " + G.words + u" und hoffe, damit in Ihr Gehaltsgefüge zu passen.")
+                     : QString(u"Mein Wunschgehalt liegt " + G.words + u", und ich hoffe, damit in Ihr Gehaltsgefüge zu passen.");
     // The variants 3 and 4 name no amount: a typed one is named before them. No answer says the
     // starting salary matters little to the applicant, so variant 4 does not say it.
     case 3:
@@ -432,7 +457,8 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
 
 bool CircumstancesParagraphs::salaryAmountGiven(const Bewerbungsdaten &r)
 {
-    return std::any_of(r.Gehalt.cbegin(), r.Gehalt.cend(), [](QChar c) { return c.isDigit(); });
+    return std::any_of(r.Gehalt.cbegin(), r.Gehalt.cend(), [](QChar c) { return c.isDigit(); })
+           || ValueFrames::salary(r.Gehalt).kind == ValueFrames::Salary::Kind::PayScale;
 }
 
 QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
@@ -617,6 +643,9 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
     if (s.AusgabeSprache == u"EN" && s.SchuelerversionFlag == 1) {
         const QString W = s.PraktikumFlag == 1 ? QStringLiteral("the internship") : QStringLiteral("the apprenticeship");
         const auto could = [&](const Start &when) {
+            // One starts at a time, and is available from one.
+            if (when.english.startsWith(u"from "))
+                return QString(u"I am available for " + W + u" " + when.english + u". ");
             if (!when.english.isEmpty())
                 return QString(u"I could start " + W + u" " + when.english + u". ");
             const QString translated = english(when);
@@ -631,20 +660,30 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         // "after notice period" of the library gets its article.
         texts[0] = QStringLiteral("I could start work at short notice. ");
         const QString translated = english(start);
-        texts[1] = !start.english.isEmpty() ? QString(u"I could start work " + start.english + u". ")
+        texts[1] = start.english.startsWith(u"from ") ? QString(u"I am available " + start.english + u". ")
+                   : !start.english.isEmpty()            ? QString(u"I could start work " + start.english + u". ")
                    : translated.isEmpty()   ? QStringLiteral("I would be glad to agree on a start date with you. ")
                                             : QString(u"My earliest possible start date is " + translated + u". ");
         texts[2] = QStringLiteral("Since I am currently employed, I could start after the notice period. ");
         QString period = englishPeriod(Frist);
         if (period.isEmpty() && !noticeEnds && translate && translate(Frist) != Frist)
             period = translate(Frist);
-        texts[3] = noticeEnds ? QString(u"Since I am currently employed, I could start work " + pupilStart.english
-                                        + u", after my notice period. ")
-                   : period.isEmpty()
-                       ? texts[2]
-                       : QString(u"Since I am currently employed, the earliest possible commencement date would be after a "
-                                 u"notice period of "
-                                 + period + u". ");
+        // A day or a span typed for the notice is when it ends, and work starts after it; one
+        // typed with "ab" is the start itself.
+        QString ends = pupilStart.english;
+        if (ends.startsWith(u"by "))
+            ends = u"on " + ends.mid(3);
+        if (ends.startsWith(u"on ") && Frist.startsWith(u"ab ", Qt::CaseInsensitive))
+            ends = u"from " + ends.mid(3);
+        if (noticeEnds && ends.startsWith(u"from "))
+            texts[3] = u"Since I am currently employed, I will be available " + ends + u", once my notice period has ended. ";
+        else if (noticeEnds && !ends.isEmpty())
+            texts[3] = u"Since I am currently employed, I could start work once my notice period ends " + ends + u". ";
+        else if (!noticeEnds && !period.isEmpty())
+            texts[3] = u"Since I am currently employed, the earliest possible commencement date would be after a notice period of "
+                       + period + u". ";
+        else
+            texts[3] = texts[2];
     } else if (s.SchuelerversionFlag == 1) {
         const QString W = s.PraktikumFlag == 1 ? QStringLiteral("Das Praktikum") : QStringLiteral("Die Ausbildung");
         // "Ab sofort" answered "yes": at once, not at a later date.

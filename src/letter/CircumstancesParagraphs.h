@@ -21,7 +21,7 @@ QString travel(const Bewerbungsdaten &r);
 QString unsuited();
 QString age(const Bewerbungsdaten &r);
 QString salary(const Bewerbungsdaten &r);
-// Whether the salary wished for has its amount: the box holds a number.
+// Whether the salary wished for is given: the box holds a number or names a pay scale.
 bool salaryAmountGiven(const Bewerbungsdaten &r);
 QString reason(const Bewerbungsdaten &r);
 // An English letter writes a start date as the CV's English dates are written (`forms`) and

@@ -292,15 +292,33 @@ QList<Part> forms(const QString &title)
 
 } // namespace
 
-QString JobTitle::own(const QString &title)
+namespace {
+
+// The advert's mark of the genders it addresses: "(m/w/d)", "(all genders)", " m/w/d".
+const QRegularExpression &gendersMark()
 {
     static const QRegularExpression mark(
         QStringLiteral("\\s*[(\\[]\\s*(?:[mwdfxi]\\s*[/|,*]\\s*){1,3}[mwdfxi]\\s*[)\\]]|\\s*\\(\\s*(?:all genders|alle "
                        "Geschlechter|gn\\*?|genderneutral)\\s*\\)|\\s+(?:[mwdfxi]/){1,3}[mwdfxi](?![\\p{L}/])"),
         QRegularExpression::CaseInsensitiveOption);
+    return mark;
+}
+
+} // namespace
+
+QString JobTitle::own(const QString &title)
+{
     QString text = title;
-    text.remove(mark);
+    text.remove(gendersMark());
     return text.trimmed();
+}
+
+QString JobTitle::advertised(const QString &title)
+{
+    const QRegularExpressionMatch m = gendersMark().match(title);
+    if (!m.hasMatch())
+        return title.trimmed();
+    return own(title) + u" " + m.captured().trimmed();
 }
 
 QString JobTitle::sought(const QString &title, const QString &adjective)

@@ -20,6 +20,11 @@ QString sought(const QString &title, const QString &adjective = QString());
 // genders addressed ("(m/w/d)", "(w/m/d)", "(all genders)"), which belongs to the advert.
 QString own(const QString &title);
 
+// The title as the advert names it, in a subject line: the mark of the genders at its end, where a
+// title typed with it in the middle ("Pflegefachkraft (m/w/d) Intensivstation") reads
+// "Pflegefachkraft Intensivstation (m/w/d)".
+QString advertised(const QString &title);
+
 } // namespace JobTitle
 
 } // namespace kd

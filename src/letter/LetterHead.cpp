@@ -1,5 +1,6 @@
 #include "letter/LetterHead.h"
 
+#include "letter/JobTitle.h"
 #include "letter/LetterGeneratorState.h"
 #include "letter/LetterRun.h"
 #include "richtext/TextMeasurer.h"
@@ -88,8 +89,10 @@ QString LetterHead::subject(const Bewerbungsdaten &r, const LetterGeneratorState
 {
     if (s.SchuelerversionFlag == 1 && s.PraktikumFlag == 1)
         return QStringLiteral("Bewerbung um eine Praktikantenstelle");
-    // A job left unnamed leaves no "als" behind.
-    const QString job = r.Beruf.trimmed().isEmpty() ? QString() : QString(u" als " + r.Beruf.trimmed());
+    // A job left unnamed leaves no "als" behind. The mark of the genders is an advert's: an
+    // unsolicited letter names the job alone, and the mark stands at the title's end.
+    const QString title = r.StellenAngebot == u"n" ? JobTitle::own(r.Beruf) : JobTitle::advertised(r.Beruf);
+    const QString job = title.isEmpty() ? QString() : QString(u" als " + title);
     if (s.SchuelerversionFlag == 1)
         return u"Bewerbung um eine Ausbildungsstelle" + job;
     return u"Bewerbung" + job;

@@ -74,6 +74,20 @@ QString dative(const QString &name)
     return words.join(u' ');
 }
 
+// A name that is one ordinary word ("Zeit", "Welt", "Spiegel", "Glocke") reads as that word in
+// running text ("in der Zeit vom 3.12." is a period of time): it stands in quotation marks.
+QString marked(const QString &name)
+{
+    // Capitals set "ZEIT" apart already.
+    if (name.contains(u' ') || name == name.toUpper())
+        return name;
+    if (!isAnyOf(name.toLower(), {u"zeit", u"welt", u"spiegel", u"glocke", u"harke", u"woche", u"post", u"presse", u"tat",
+                                  u"stern", u"freitag", u"tag", u"wacht", u"heimat", u"stimme", u"nachrichten", u"zeitung",
+                                  u"parlament"}))
+        return name;
+    return u"„" + name + u"“";
+}
+
 } // namespace
 
 NewspaperName::Parts NewspaperName::ownArticle(const QString &name)
@@ -99,8 +113,8 @@ QString NewspaperName::in(const QString &article, const QString &name)
     if (dativeArticle.isEmpty())
         return u"in " + name.trimmed();
     if (dativeArticle == u"dem")
-        return u"im " + dative(bare);
-    return u"in " + dativeArticle + u" " + dative(bare);
+        return u"im " + marked(dative(bare));
+    return u"in " + dativeArticle + u" " + marked(dative(bare));
 }
 
 } // namespace kd

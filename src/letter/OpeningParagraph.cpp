@@ -393,20 +393,6 @@ QString englishProposal(const Bewerbungsdaten &r, const LetterGeneratorState &s,
 // the <newspaper> of <date>.", a missing source or date leaving its words out instead of a gap;
 // an unsolicited application speaks of no advert. The job and another kind of source are the
 // applicant's German words and are translated.
-// The preposition of a source in English, told by the German one: a portal "on StepStone", an
-// office "through the Agentur für Arbeit", a board "on the Schwarzes Brett", a paper "in the".
-QString englishPreposition(const QString &germanSource)
-{
-    const QString place = ValueFrames::advertPlace(germanSource);
-    if (place.startsWith(u"auf ") && !place.startsWith(u"auf der ") && !place.startsWith(u"auf dem "))
-        return QStringLiteral(" on ");
-    if (place.startsWith(u"bei"))
-        return QStringLiteral(" through the ");
-    if (place.startsWith(u"am ") || place.startsWith(u"an ") || place.startsWith(u"auf "))
-        return QStringLiteral(" on the ");
-    return QStringLiteral(" in the ");
-}
-
 QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                         const OpeningParagraph::Translate &translate)
 {
@@ -432,10 +418,10 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     } else if (r.StellenAngebotZ == u"n") {
         const QString source = english(r.Quelle);
         if (!source.isEmpty())
-            where = englishPreposition(r.Quelle) + source;
+            where = ValueFrames::englishAdvertPreposition(r.Quelle) + source;
         issue = ValueFrames::advertPlace(r.Quelle).isEmpty();
     } else if (!ValueFrames::advertPlace(r.Zeitung).isEmpty()) {
-        where = englishPreposition(r.Zeitung) + r.Zeitung.trimmed();
+        where = ValueFrames::englishAdvertPreposition(r.Zeitung) + r.Zeitung.trimmed();
     } else if (!r.Zeitung.trimmed().isEmpty()) {
         issue = true;
         // "in Die Welt": a name with its own article takes no "the".

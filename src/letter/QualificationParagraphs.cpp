@@ -154,13 +154,15 @@ QString QualificationParagraphs::englishQualification(const Bewerbungsdaten &r, 
                           : QStringLiteral("my vocational training and my professional career");
     if ((f.internship || f.studies) && f.career)
         basis = QStringLiteral("my education and my professional career");
-    const QString duty = r.BerufsArt == 3 ? QStringLiteral("this responsible position") : QStringLiteral("this position");
+    // An unsolicited letter has asked whether a position is free: it is "such a position".
+    const QString duty = (r.StellenAngebot == u"n" ? QStringLiteral("such a position") : QStringLiteral("this position"))
+                         + (r.BerufsArt == 3 ? QStringLiteral(" of responsibility") : QString());
     const bool self = s.TextvarianteSelbstsicher == 1;
     QString text = u"Based on " + basis + u", ";
     if (good && !self)
         return text + u"I am convinced that I am well suited for " + duty + u".";
     if (medium && !self)
-        return text + u"I hope to be well suited for " + duty + u".";
+        return text + u"I hope that I am well suited for " + duty + u".";
     if (good)
         return text + u"I am convinced that I am well suited for " + duty + u". I consider new "
                + (r.BerufsArt == 3 ? QStringLiteral("topics") : QStringLiteral("fields of work and topics"))
@@ -501,14 +503,17 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         // "At present" only for the current job, "Most recently" only for the latest one.
         const bool isLatest = kept.LetzteWichtigeTaetigkeitNr == latest;
         const bool current = isLatest && r.JetzigeStelle == u"j";
-        const QString as = LetterRun::englishArticle(L) + u" " + L + u" at " + A + u". ";
+        const QString as = LetterRun::englishArticle(L) + u" " + L + u" " + ValueFrames::englishAtEmployer(A) + u". ";
         text += (current    ? QStringLiteral("At present I am working as ")
                  : isLatest ? QStringLiteral("Most recently I worked as ")
                             : QStringLiteral("Previously I worked as "))
                 + as;
         // A sentence whose field was left empty would stand without its object.
         // The tasks are the typed tasks; the field of work is a sentence of its own.
-        const QString tasks = english(r.Aufgabe);
+        // Tasks left in German are the applicant's items; the word that joins them is the letter's.
+        QString tasks = english(r.Aufgabe);
+        if (tasks == r.Aufgabe.trimmed())
+            tasks = ValueFrames::englishJoined(tasks);
         const QString field = english(r.Gebiet);
         const QString area = english(r.Bereich);
         if (!tasks.isEmpty())

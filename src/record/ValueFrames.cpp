@@ -8,6 +8,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace kd {
 
 namespace {
@@ -92,7 +94,7 @@ std::optional<Head> employerHead(const QString &word)
         {u"kreuz", Gender::Neuter, Preposition::Bei},
         {u"unternehmen", Gender::Neuter, Preposition::Bei},
         {u"ministerium", Gender::Neuter, Preposition::Bei},
-        {u"biz", Gender::Neuter, Preposition::Bei},
+        {u"biz", Gender::Neuter, Preposition::In},
         {u"portal", Gender::Neuter, Preposition::Auf},
         {u"internet", Gender::Neuter, Preposition::In},
         {u"radio", Gender::Neuter, Preposition::In},
@@ -168,6 +170,8 @@ std::optional<Head> employerHead(const QString &word)
         {u"webseite", Gender::Feminine, Preposition::Auf},
         {u"website", Gender::Feminine, Preposition::Auf},
         {u"homepage", Gender::Feminine, Preposition::Auf},
+        {u"seite", Gender::Feminine, Preposition::Auf},
+        {u"plattform", Gender::Feminine, Preposition::Auf},
         {u"zeitung", Gender::Feminine, Preposition::In},
         // Masculine.
         {u"dienst", Gender::Masculine, Preposition::Bei},
@@ -553,6 +557,7 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
         {"letter", "opening: the job the employer seeks", Kind::JobTitle, "dass Sie einen …/eine … suchen"},
         {"letter", "opening: a newspaper", Kind::AdvertSource, "Ihre Annonce in der …/im …"},
         {"letter", "opening: another source", Kind::AdvertSource, "bei der …/am …/auf …"},
+        {"letter", "English opening: the source", Kind::AdvertSource, "advertised in the …/at the …/on the …/on …/through the …"},
         {"letter", "experience: the job and its employer", Kind::Employer, "als … im …/beim …/bei der Firma …"},
         {"letter", "experience: the position's field", Kind::RegionOrField, "Mein Tätigkeitsfeld ist der/die/das …"},
         {"letter", "experience: the tasks", Kind::Task, "Meine Hauptaufgaben umfassen den/die/das … | … Folgendes: …"},
@@ -563,9 +568,14 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
         {"letter", "requirement: the sector", Kind::RegionOrField, "in der Branche …"},
         {"letter", "requirement: the advert's keywords", Kind::KnowledgeItem, "auf dem Gebiet … | Folgendes bringe ich mit: …"},
         {"letter", "courses", Kind::CourseTitle, "… habe ich besucht: …"},
-        {"letter", "other knowledge", Kind::KnowledgeItem, "Kenntnisse in …/im …/in der …"},
-        {"letter", "salary", Kind::AmountOrDate, "Meine Gehaltsvorstellung liegt bei …"},
-        {"letter", "start of work", Kind::AmountOrDate, "könnte ich … beginnen"},
+        {"letter", "English key strengths: the job and its employer", Kind::Employer, "as a … at the …/at …/in the …"},
+        {"letter", "other knowledge", Kind::KnowledgeItem,
+         "Kenntnisse in …/im …/in der …/im Umgang mit …/in der Führung von …"},
+        {"letter", "salary", Kind::AmountOrDate,
+         "Meine Gehaltsvorstellung liegt bei …/bei mindestens …/zwischen … und … | Ich strebe eine Vergütung nach … an"},
+        {"letter", "start of work", Kind::AmountOrDate, "könnte ich zum …/im …/ab <Monat> <Jahr>/in der KW … beginnen"},
+        {"letter", "English start of work", Kind::AmountOrDate,
+         "I could start work on …/in … | I am available from … | once my notice period ends on …"},
         {"cv", "a job and its employer", Kind::Employer, "… im …/beim …/bei der Firma … in … (no town the name holds)"},
         {"cv", "an apprenticeship and its employer", Kind::Employer, "Ausbildung als … im …/beim … in … | Abschluss: …"},
         {"cv", "an internship and its place", Kind::Employer, "… im …/beim …/bei der Firma … in …"},
@@ -648,6 +658,30 @@ QString ValueFrames::atUniversity(const QString &name)
     return withPreposition(Preposition::An, declined(p, Case::Dative));
 }
 
+QString ValueFrames::englishAtEmployer(const QString &name)
+{
+    const QString typed = name.simplified();
+    if (typed.isEmpty())
+        return {};
+    const NounPhrase p = placePhrase(typed);
+    // "Die Tafel Bielefeld": the article typed with it is English "the".
+    if (!legalForm(typed) && p.head < 0 && !p.typedArticle.isEmpty())
+        return u"at the " + p.words.mid(1).join(u' ');
+    // "Firma" is a company's name's own word in German only.
+    if (legalForm(typed) || p.head < 0 || p.words.at(p.head).compare(u"Firma", Qt::CaseInsensitive) == 0)
+        return u"at " + typed;
+    // The head opens the name, after its adjectives and the article typed with it.
+    const qsizetype from = p.typedArticle.isEmpty() ? 0 : 1;
+    for (qsizetype i = from; i < p.head; ++i) {
+        if (adjectiveEnding(p.words.at(i)) == 0)
+            return u"at " + typed;
+    }
+    const QString bare = p.words.mid(from).join(u' ');
+    if (p.words.at(p.head).compare(u"Bundeswehr", Qt::CaseInsensitive) == 0)
+        return u"in the " + bare;
+    return u"at the " + bare;
+}
+
 QString ValueFrames::advertPlace(const QString &name)
 {
     const QString typed = name.simplified();
@@ -665,12 +699,45 @@ QString ValueFrames::advertPlace(const QString &name)
     return {};
 }
 
+QString ValueFrames::englishAdvertPreposition(const QString &name)
+{
+    const QString typed = name.simplified();
+    const NounPhrase p = placePhrase(typed);
+    if (p.head < 0)
+        return isPortal(typed) ? QStringLiteral(" on ") : QStringLiteral(" in the ");
+    QString head = p.words.at(p.head).toLower();
+    head.remove(u',');
+    if (endsWithAny(head, {u"zeitung", u"blatt", u"post"}))
+        return QStringLiteral(" in the ");
+    if (endsWithAny(head, {u"jobcenter", u"agentur", u"kammer", u"amt", u"ihk", u"vermittlung"}))
+        return QStringLiteral(" through the ");
+    if (endsWithAny(head, {u"messe", u"ausstellung", u"zentrum", u"center", u"büro", u"stelle", u"tag", u"tage", u"forum",
+                           u"schule", u"universität", u"hochschule", u"biz"}))
+        return QStringLiteral(" at the ");
+    if (endsWithAny(head, {u"börse", u"portal", u"homepage", u"website", u"webseite", u"internetseite", u"seite", u"plattform",
+                           u"brett", u"app", u"internet"}))
+        return QStringLiteral(" on the ");
+    if (p.preposition == Preposition::Bei)
+        return QStringLiteral(" through the ");
+    if (p.preposition == Preposition::An || p.preposition == Preposition::Auf)
+        return QStringLiteral(" on the ");
+    return QStringLiteral(" in the ");
+}
+
 QString ValueFrames::knowledgeIn(const QString &item)
 {
     const QString typed = item.simplified();
     const auto p = commonPhrase(typed);
     if (!p)
         return u"in " + typed;
+    // One knows a device by handling it ("im Umgang mit Kommissioniergeräten", "mit dem
+    // Gabelstapler") and talks by leading them ("in der Führung von Verkaufsgesprächen"); no one
+    // has knowledge "in" either.
+    const QString head = p->head >= 0 && p->head < p->words.size() ? p->words.at(p->head).toLower() : QString();
+    const bool device = endsWithAny(head, {u"gerät", u"geräte", u"maschine", u"maschinen", u"stapler", u"fahrzeug",
+                                           u"fahrzeuge", u"werkzeug", u"werkzeuge", u"kasse", u"kassen"});
+    const bool talks = p->gender == Gender::Plural && endsWithAny(head, {u"gespräche", u"verhandlungen"});
+    const QString in = device ? QStringLiteral("im Umgang mit ") : talks ? QStringLiteral("in der Führung von ") : QStringLiteral("in ");
     // A plural without an article stands without one ("in Scannersystemen"); a singular noun
     // takes its article ("im Umgang mit Patienten", "in der Buchhaltung").
     if (p->gender == Gender::Plural && p->typedArticle.isEmpty()) {
@@ -678,8 +745,10 @@ QString ValueFrames::knowledgeIn(const QString &item)
         for (qsizetype i = 0; i < p->head; ++i)
             words[i] = declinedAdjective(words.at(i), Gender::Plural, Case::Dative, false);
         words[p->head] = declinedNoun(words.at(p->head), Gender::Plural, Case::Dative);
-        return u"in " + words.join(u' ');
+        return in + words.join(u' ');
     }
+    if (device)
+        return in + declined(*p, Case::Dative);
     return withPreposition(Preposition::In, declined(*p, Case::Dative));
 }
 
@@ -693,6 +762,14 @@ QString ValueFrames::tasksObject(const QString &typed)
         objects << declined(*p, Case::Accusative);
     }
     return joinedList(objects);
+}
+
+QString ValueFrames::englishJoined(const QString &typed)
+{
+    const QStringList items = listItems(typed.simplified());
+    if (items.size() < 2)
+        return typed.simplified();
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u" and " + items.last();
 }
 
 QString ValueFrames::studyGenitive(const QString &subject)
@@ -721,6 +798,42 @@ bool ValueFrames::namesAField(const QString &keyword)
                             u"belastbarkeit", u"zuverlässigkeit", u"sorgfalt", u"affinität", u"begeisterung", u"freude",
                             u"lizenz", u"berechtigung", u"prüfung", u"fahrerlaubnis", u"grundkenntnisse", u"praxis"})
            && !k.contains(u"kenntnisse") && !k.contains(u"erfahrung");
+}
+
+ValueFrames::Salary ValueFrames::salary(const QString &typed)
+{
+    const QString text = typed.simplified();
+    static const QRegularExpression currency(u"€|\\bT?EUR\\b|\\bEuro\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    // A collective agreement, a pay group or the word "Tarif" without an amount of money.
+    static const QRegularExpression payScale(
+        u"tarif|\\bTV[öo]?D\\b|\\bTV-?[A-ZÄÖÜ]|\\bAVR\\b|\\bBAT\\b|Entgeltgruppe|Besoldung|Eingruppierung|"
+        u"^(?:EG|E|P|S|A)\\s?\\d{1,2}[a-z]?$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    if (text.isEmpty())
+        return {};
+    // A pay scale may name its amount after it ("TVöD E8 (ca. 3.200 EUR)"); an amount may name
+    // its scale after it ("45.000 EUR nach Tarif").
+    static const QRegularExpression amountFirst(u"^(?:ca\\.|circa|etwa|ungefähr|rund|ab|mind\\.|mindestens)?\\s*\\d"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
+    const bool scaleFirst = !amountFirst.match(text).hasMatch();
+    if (payScale.match(text).hasMatch() && (scaleFirst || !currency.match(text).hasMatch())) {
+        static const QRegularExpression bare(u"^(tarif|tariflich|tarifgebunden|laut tarif|lt\\. tarif|gemäß tarif)$"_s,
+                                             QRegularExpression::CaseInsensitiveOption);
+        if (bare.match(text).hasMatch())
+            return {Salary::Kind::PayScale, QStringLiteral("nach Tarif")};
+        if (text.startsWith(u"nach ", Qt::CaseInsensitive))
+            return {Salary::Kind::PayScale, u"nach " + text.mid(5)};
+        return {Salary::Kind::PayScale, u"nach " + text};
+    }
+    static const QRegularExpression lowest(u"^(?:ab|mind\\.|mindestens|min\\.|minimum|nicht unter|wenigstens)\\s*(?=\\d)"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = lowest.match(text); m.hasMatch())
+        return {Salary::Kind::Minimum, u"bei mindestens " + text.mid(m.capturedEnd())};
+    static const QRegularExpression range(
+        u"^(\\d[\\d.,]*(?:\\s*(?:€|T€|TEUR|EUR|Euro))?)\\s*(?:bis|-|–)\\s*(\\d.*)$"_s);
+    if (const QRegularExpressionMatch m = range.match(text); m.hasMatch())
+        return {Salary::Kind::Range, u"zwischen " + m.captured(1) + u" und " + m.captured(2)};
+    return {Salary::Kind::Amount, u"bei " + text};
 }
 
 QString ValueFrames::withFullStop(const QString &text)

@@ -49,10 +49,24 @@ QString atEmployer(const QString &name, bool goesOn = false);
 // known takes "an der", as most are a Universität, Hochschule or Akademie ("an der RWTH Aachen").
 QString atUniversity(const QString &name);
 
+// The employer after an English verb of working: a German name that opens with a noun of its
+// kind takes "the" ("at the Städtisches Klinikum Karlsruhe", "at the Grundschule am Park", "in the
+// Bundeswehr"); a company's name with its legal form and a name of unknown grammar stand alone
+// ("at Nordwerk GmbH", "at Sonnenschein").
+QString englishAtEmployer(const QString &name);
+
 // Where an advert that is no newspaper's was seen, with its preposition: "bei der Agentur für
 // Arbeit", "beim Jobcenter Kreis Gütersloh", "am Schwarzen Brett der Hochschule", "auf
 // StepStone"; empty for a newspaper or any other printed source, which takes "in".
 QString advertPlace(const QString &name);
+
+// The English preposition before a source that is no newspaper, by what it is: a fair or a
+// centre one visits "at the" ("at the Ausbildungsmesse Bielefeld", "at the
+// Berufsinformationszentrum"), an exchange, a website or a board "on the" ("on the Jobbörse der
+// Agentur für Arbeit", "on the Schwarzes Brett"), a portal "on" ("on StepStone"), an agency or a
+// chamber "through the" ("through the Agentur für Arbeit"); " in the " for a newspaper and any
+// other printed source. With its blanks: " at the ".
+QString englishAdvertPreposition(const QString &name);
 
 // A knowledge item after "Kenntnisse": "in SAP", "in Scannersystemen", "in der digitalen
 // Pflegedokumentation", "im Umgang mit Patienten".
@@ -63,6 +77,10 @@ QString knowledgeIn(const QString &item);
 // then stands after a colon.
 QString tasksObject(const QString &typed);
 
+// Items the applicant typed as a German list ("Beratung, Verkauf und Kassieren"), joined as an
+// English sentence joins them: "Beratung, Verkauf and Kassieren".
+QString englishJoined(const QString &typed);
+
 // The study subject in the genitive after "das Studium": "des Maschinenbaus", "der Sozialen
 // Arbeit", "der Wirtschaftswissenschaften"; empty when its grammar cannot be told ("Jura",
 // "Business Administration"), which then follows "im Fach".
@@ -71,6 +89,20 @@ QString studyGenitive(const QString &subject);
 // Whether a keyword of the advert names a field, so that it can follow "auf dem Gebiet": not a
 // proof or a quality ("Exporterfahrung", "Staplerschein", "Teamfähigkeit", "SAP-Kenntnisse").
 bool namesAField(const QString &keyword);
+
+// A salary as the applicant typed it, read by what it names: an amount ("45.000 EUR p.a.", "ca.
+// 50 TEUR"), a lowest amount ("ab 40.000 EUR", "mind. 3.000 EUR"), a range ("40.000 bis 45.000
+// EUR") or a pay scale ("TVöD E8", "TV-L E9", "nach Tarif"). `words` follow "liegt" for an
+// amount ("bei 45.000 EUR p.a.", "bei mindestens 40.000 EUR", "zwischen 40.000 und 45.000 EUR")
+// and "eine Vergütung" for a pay scale ("nach TVöD E8", "nach Tarif"); a pay scale names no
+// amount that could "liegen".
+struct Salary
+{
+    enum class Kind { Amount, Minimum, Range, PayScale };
+    Kind kind = Kind::Amount;
+    QString words;
+};
+Salary salary(const QString &typed);
 
 // A sentence's end after a typed value: no second full stop after one that ends an
 // abbreviation ("45.000 EUR p.a.").

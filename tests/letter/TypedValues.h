@@ -259,7 +259,7 @@ inline const QList<Value> &knowledge()
         {u"Wundversorgung"_s, u"in der Wundversorgung"_s},
         {u"Palliativpflege"_s, u"in der Palliativpflege"_s},
         {u"Schweißtechnik"_s, u"in der Schweißtechnik"_s},
-        {u"CNC-Maschinen"_s, u"in CNC-Maschinen"_s},
+        {u"CNC-Maschinen"_s, u"im Umgang mit CNC-Maschinen"_s},
         {u"Steuerungstechnik"_s, u"in der Steuerungstechnik"_s},
         {u"Hydraulik"_s, u"in der Hydraulik"_s},
         {u"Buchführung"_s, u"in der Buchführung"_s},
@@ -274,9 +274,9 @@ inline const QList<Value> &knowledge()
         {u"Personalplanung"_s, u"in der Personalplanung"_s},
         {u"Dienstplangestaltung"_s, u"in der Dienstplangestaltung"_s},
         {u"Reinigungsverfahren"_s, u"in Reinigungsverfahren"_s},
-        {u"Kommissioniergeräte"_s, u"in Kommissioniergeräten"_s},
+        {u"Kommissioniergeräte"_s, u"im Umgang mit Kommissioniergeräten"_s},
         {u"Elektronik"_s, u"in der Elektronik"_s},
-        {u"Verkaufsgespräche"_s, u"in Verkaufsgesprächen"_s},
+        {u"Verkaufsgespräche"_s, u"in der Führung von Verkaufsgesprächen"_s},
     };
     return list;
 }

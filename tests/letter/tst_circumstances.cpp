@@ -281,7 +281,7 @@ private Q_SLOTS:
         QTest::newRow("English d, one month") << u"EN"_qs << 0 << u"j"_qs << QString() << u"einen Monat"_qs
                                               << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of one month. "_qs;
         QTest::newRow("English d, calendar week") << u"EN"_qs << 0 << u"j"_qs << QString() << u"KW 14"_qs
-                                                  << u"Since I am currently employed, I could start work in week 14, after my notice period. "_qs;
+                                                  << u"Since I am currently employed, I could start work once my notice period ends in calendar week 14. "_qs;
         // Words the letter cannot put into English are left out rather than left German.
         QTest::newRow("English d, other words") << u"EN"_qs << 0 << u"j"_qs << QString() << u"laut Tarifvertrag"_qs
                                                 << u"Since I am currently employed, I could start after the notice period. "_qs;
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QTest::newRow("date") << u"01.08.2027"_qs << u"zum 01.08.2027"_qs << u"on 1 August 2027"_qs;
         QTest::newRow("day and month") << u"1. März 2027"_qs << u"zum 1. März 2027"_qs << u"on 1 March 2027"_qs;
         QTest::newRow("month and year") << u"März 2027"_qs << u"im März 2027"_qs << u"in March 2027"_qs;
-        QTest::newRow("month in figures") << u"08/2027"_qs << u"ab 08/2027"_qs << u"in August 2027"_qs;
+        QTest::newRow("month in figures") << u"08/2027"_qs << u"ab August 2027"_qs << u"in August 2027"_qs;
         QTest::newRow("season") << u"Sommer 2027"_qs << u"im Sommer 2027"_qs << u"in summer 2027"_qs;
         QTest::newRow("at once") << u"sofort"_qs << u"ab sofort"_qs << u"immediately"_qs;
         QTest::newRow("arranged") << u"nach Vereinbarung"_qs << u"nach Vereinbarung"_qs << u"at a time to be agreed"_qs;
@@ -346,14 +346,14 @@ private Q_SLOTS:
         QTest::newRow("span from now") << u"einen Monat"_qs << u"in einem Monat"_qs << u"in one month"_qs;
         // A calendar week; the applicant's own preposition before any form; a span after an
         // event: no "zum" before what is no date, and the English says the same.
-        QTest::newRow("calendar week") << u"KW 14"_qs << u"in der KW 14"_qs << u"in week 14"_qs;
-        QTest::newRow("calendar week and year") << u"KW 14/2027"_qs << u"in der KW 14/2027"_qs << u"in week 14 of 2027"_qs;
+        QTest::newRow("calendar week") << u"KW 14"_qs << u"in der KW 14"_qs << u"in calendar week 14"_qs;
+        QTest::newRow("calendar week and year") << u"KW 14/2027"_qs << u"in der KW 14/2027"_qs << u"in calendar week 14 of 2027"_qs;
         QTest::newRow("from a month") << u"ab März 2027"_qs << u"ab März 2027"_qs << u"from March 2027"_qs;
         QTest::newRow("from a season") << u"ab Sommer 2027"_qs << u"ab Sommer 2027"_qs << u"from summer 2027"_qs;
         QTest::newRow("from a day without year") << u"ab dem 1. März"_qs << u"ab dem 1. März"_qs << u"on 1 March"_qs;
-        QTest::newRow("from a calendar week") << u"ab KW 14"_qs << u"ab KW 14"_qs << u"from week 14"_qs;
+        QTest::newRow("from a calendar week") << u"ab KW 14"_qs << u"ab KW 14"_qs << u"from calendar week 14"_qs;
         QTest::newRow("span after the offer") << u"3 Monate nach Zusage"_qs << u"3 Monate nach Zusage"_qs
-                                              << u"3 months after your confirmation"_qs;
+                                              << u"3 months after receiving your offer"_qs;
     }
 
     void startInEveryForm()
@@ -389,9 +389,12 @@ private Q_SLOTS:
             QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), W + u" bei Ihnen könnte ich " + german + u" beginnen.");
             s.AusgabeSprache = u"EN"_qs;
             const QString w = internship ? u"the internship"_qs : u"the apprenticeship"_qs;
-            QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), u"I could start " + w + u" " + english + u". ");
+            // One is available from a time, and starts at one.
+            const QString could = english.startsWith(u"from "_qs) ? QString(u"I am available for " + w + u" " + english + u". ")
+                                                                  : QString(u"I could start " + w + u" " + english + u". ");
+            QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), could);
             r.JetzigeStelle = u"j"_qs;
-            QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), u"I could start " + w + u" " + english + u". ");
+            QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), could);
             r.Frist.clear();
         }
         LetterGeneratorState en;
@@ -399,7 +402,9 @@ private Q_SLOTS:
         r.JetzigeStelle = u"n"_qs;
         for (const int VA : {0, 4}) {
             r.VarianteArbeitsBeginn = qint16(VA);
-            QCOMPARE(CircumstancesParagraphs::startOfWork(r, en, forms), u"I could start work " + english + u". ");
+            QCOMPARE(CircumstancesParagraphs::startOfWork(r, en, forms),
+                     english.startsWith(u"from "_qs) ? QString(u"I am available " + english + u". ")
+                                                     : QString(u"I could start work " + english + u". "));
         }
     }
 

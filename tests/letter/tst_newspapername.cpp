@@ -45,14 +45,14 @@ private Q_SLOTS:
             {u"den", u"Ruhr Nachrichten", u"in den Ruhr Nachrichten"},
             {u"den", u"Badische Neueste Nachrichten", u"in den Badischen Neuesten Nachrichten"},
             // A name with its own article: that article's case, whatever was chosen.
-            {u"der", u"Die Welt", u"in der Welt"},
-            {u"dem", u"Die Welt", u"in der Welt"},
+            {u"der", u"Die Welt", u"in der „Welt“"},
+            {u"dem", u"Die Welt", u"in der „Welt“"},
             {u"der", u"DIE ZEIT", u"in der ZEIT"},
             {u"der", u"Der Tagesspiegel", u"im Tagesspiegel"},
             {u"dem", u"Der Tagesspiegel", u"im Tagesspiegel"},
             {u"den", u"Die Kieler Nachrichten", u"in den Kieler Nachrichten"},
-            {u"", u"Die Welt", u"in der Welt"},
-            {u"der", u"Das Parlament", u"im Parlament"},
+            {u"", u"Die Welt", u"in der „Welt“"},
+            {u"der", u"Das Parlament", u"im „Parlament“"},
             {u"", u"Das Neue Blatt", u"im Neuen Blatt"},
             // Another printed source: what follows a preposition keeps its case.
             {u"der", u"Agentur für Arbeit", u"in der Agentur für Arbeit"},
