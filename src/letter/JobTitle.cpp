@@ -290,17 +290,31 @@ QList<Part> forms(const QString &title)
     return split;
 }
 
-} // namespace
-
-QString JobTitle::own(const QString &title)
+const QRegularExpression &gendersMark()
 {
     static const QRegularExpression mark(
         QStringLiteral("\\s*[(\\[]\\s*(?:[mwdfxi]\\s*[/|,*]\\s*){1,3}[mwdfxi]\\s*[)\\]]|\\s*\\(\\s*(?:all genders|alle "
                        "Geschlechter|gn\\*?|genderneutral)\\s*\\)|\\s+(?:[mwdfxi]/){1,3}[mwdfxi](?![\\p{L}/])"),
         QRegularExpression::CaseInsensitiveOption);
+    return mark;
+}
+
+} // namespace
+
+QString JobTitle::own(const QString &title)
+{
     QString text = title;
-    text.remove(mark);
+    text.remove(gendersMark());
     return text.trimmed();
+}
+
+bool JobTitle::forEveryGender(const QString &title)
+{
+    if (gendersMark().match(title).hasMatch())
+        return true;
+    // "Koch/Köchin", "Verkäufer/in", "Erzieher*in", "Erzieher:in", "Kaufmann (in)", "ErzieherIn".
+    static const QRegularExpression bothForms(QStringLiteral("[/*:_]|\\(in\\)|\\p{Ll}In\\b|Innen\\b"));
+    return own(title).contains(bothForms);
 }
 
 QString JobTitle::sought(const QString &title, const QString &adjective)

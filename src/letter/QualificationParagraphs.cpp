@@ -400,8 +400,9 @@ QString QualificationParagraphs::pupilInternships(const Bewerbungsdaten &r)
         return {};
     if (internships.size() == 1) {
         const auto &[company, occupation] = internships.first();
-        return rtfEscaped(QString(u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum bei "
-                                  + company + (occupation.isEmpty() ? QString() : QString(u" als " + occupation))
+        return rtfEscaped(QString(u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum "
+                                  + ValueFrames::atEmployer(company, !occupation.isEmpty())
+                                  + (occupation.isEmpty() ? QString() : QString(u" als " + occupation))
                                   + u" verschaffen. Diese Tätigkeit hat mir sehr gut gefallen und hat mir geholfen, mich für "
                                     u"diesen Berufszweig zu entscheiden."));
     }

@@ -79,24 +79,66 @@ inline const QList<Value> &employers()
     return list;
 }
 
-// Course titles, which name a course, not a field.
-inline const QStringList &courses()
+// Course titles, which name a course, not a field: by its topic after a colon, or by the role
+// it qualifies for after "Weiterbildung" (written: "zum …"/"zur …" as a careful writer declines
+// it). Typed in the applicant's own form (the sample applicant is a man).
+inline const QList<Value> &courses()
 {
-    static const QStringList list = {
-        u"Hygienebeauftragte"_s, u"Praxisanleiter/in (300 Std.)"_s, u"Erste-Hilfe-Kurs"_s, u"Staplerschein"_s,
-        u"Excel für Fortgeschrittene"_s, u"Wundexperte ICW"_s, u"Palliative Care"_s, u"Ausbilderschein (AdA)"_s,
-        u"SAP-Anwenderschulung"_s, u"Projektmanagement (IHK)"_s, u"Scrum Master"_s, u"Fachwirt im Gesundheitswesen"_s,
-        u"Brandschutzhelfer"_s, u"Deeskalationstraining"_s, u"Kinaesthetics Grundkurs"_s, u"Lohnbuchhaltung mit DATEV"_s,
-        u"Englisch B2"_s, u"Schweißerschein MAG"_s, u"Pflegeberater nach § 7a SGB XI"_s, u"Hygieneschulung nach IfSG"_s,
-        u"Gabelstaplerfahrer"_s, u"Buchführung für Einsteiger"_s, u"Kommunikationstraining"_s, u"Zeitmanagement"_s,
-        u"Qualitätsmanagementbeauftragter (TÜV)"_s, u"Sicherheitsbeauftragter"_s, u"Fachkraft für Arbeitssicherheit"_s,
-        u"Social Media Marketing"_s, u"Präsentationstechniken"_s, u"Verkaufstraining"_s, u"Konfliktmanagement"_s,
-        u"Führung im Team"_s, u"Python-Grundkurs"_s, u"CNC-Programmierung"_s, u"SPS-Technik S7"_s,
-        u"Elektrofachkraft für festgelegte Tätigkeiten"_s, u"Barista-Kurs"_s, u"HACCP-Schulung"_s,
-        u"Medizinprodukteberater"_s, u"Betreuungskraft nach § 43b SGB XI"_s, u"Demenzbegleiter"_s, u"Mediator (IHK)"_s,
-        u"Bilanzbuchhalter (IHK)"_s, u"Office-Management"_s, u"Datenschutzbeauftragter"_s,
-        u"Kundenorientierung am Telefon"_s, u"Rhetorik"_s, u"Stressbewältigung"_s, u"Microsoft 365 für Anwender"_s,
-        u"Steuerrecht Grundlagen"_s, u"Personalführung"_s, u"Geprüfter Fachkaufmann für Einkauf und Logistik (IHK)"_s,
+    static const QList<Value> list = {
+        {u"Hygienebeauftragter"_s, u"zum Hygienebeauftragten"_s},
+        {u"Praxisanleiter/in (300 Std.)"_s, QString()},
+        {u"Erste-Hilfe-Kurs"_s, QString()},
+        {u"Staplerschein"_s, QString()},
+        {u"Excel für Fortgeschrittene"_s, QString()},
+        {u"Wundexperte ICW"_s, u"zum Wundexperten ICW"_s},
+        {u"Palliative Care"_s, QString()},
+        {u"Ausbilderschein (AdA)"_s, QString()},
+        {u"SAP-Anwenderschulung"_s, QString()},
+        {u"Projektmanagement (IHK)"_s, QString()},
+        {u"Scrum Master"_s, u"zum Scrum Master"_s},
+        {u"Fachwirt im Gesundheitswesen"_s, u"zum Fachwirt im Gesundheitswesen"_s},
+        {u"Brandschutzhelfer"_s, u"zum Brandschutzhelfer"_s},
+        {u"Deeskalationstraining"_s, QString()},
+        {u"Kinaesthetics Grundkurs"_s, QString()},
+        {u"Lohnbuchhaltung mit DATEV"_s, QString()},
+        {u"Englisch B2"_s, QString()},
+        {u"Schweißerschein MAG"_s, QString()},
+        {u"Pflegeberater nach § 7a SGB XI"_s, u"zum Pflegeberater nach § 7a SGB XI"_s},
+        {u"Hygieneschulung nach IfSG"_s, QString()},
+        {u"Gabelstaplerfahrer"_s, u"zum Gabelstaplerfahrer"_s},
+        {u"Buchführung für Einsteiger"_s, QString()},
+        {u"Kommunikationstraining"_s, QString()},
+        {u"Zeitmanagement"_s, QString()},
+        {u"Qualitätsmanagementbeauftragter (TÜV)"_s, u"zum Qualitätsmanagementbeauftragten (TÜV)"_s},
+        {u"Sicherheitsbeauftragter"_s, u"zum Sicherheitsbeauftragten"_s},
+        {u"Fachkraft für Arbeitssicherheit"_s, u"zur Fachkraft für Arbeitssicherheit"_s},
+        {u"Social Media Marketing"_s, QString()},
+        {u"Präsentationstechniken"_s, QString()},
+        {u"Verkaufstraining"_s, QString()},
+        {u"Konfliktmanagement"_s, QString()},
+        {u"Führung im Team"_s, QString()},
+        {u"Python-Grundkurs"_s, QString()},
+        {u"CNC-Programmierung"_s, QString()},
+        {u"SPS-Technik S7"_s, QString()},
+        {u"Elektrofachkraft für festgelegte Tätigkeiten"_s, u"zur Elektrofachkraft für festgelegte Tätigkeiten"_s},
+        {u"Barista-Kurs"_s, QString()},
+        {u"HACCP-Schulung"_s, QString()},
+        {u"Medizinprodukteberater"_s, u"zum Medizinprodukteberater"_s},
+        {u"Betreuungskraft nach § 43b SGB XI"_s, u"zur Betreuungskraft nach § 43b SGB XI"_s},
+        {u"Demenzbegleiter"_s, u"zum Demenzbegleiter"_s},
+        {u"Mediator (IHK)"_s, u"zum Mediator (IHK)"_s},
+        {u"Bilanzbuchhalter (IHK)"_s, u"zum Bilanzbuchhalter (IHK)"_s},
+        {u"Office-Management"_s, QString()},
+        {u"Datenschutzbeauftragter"_s, u"zum Datenschutzbeauftragten"_s},
+        {u"Kundenorientierung am Telefon"_s, QString()},
+        {u"Rhetorik"_s, QString()},
+        {u"Stressbewältigung"_s, QString()},
+        {u"Microsoft 365 für Anwender"_s, QString()},
+        {u"Steuerrecht Grundlagen"_s, QString()},
+        {u"Personalführung"_s, QString()},
+        {u"Geprüfter Fachkaufmann für Einkauf und Logistik (IHK)"_s, u"zum Geprüften Fachkaufmann für Einkauf und Logistik (IHK)"_s},
+        {u"Weiterbildung zum Praxisanleiter"_s, u"zum Praxisanleiter"_s},
+        {u"Staatlich geprüfter Techniker Maschinenbau"_s, u"zum Staatlich geprüften Techniker Maschinenbau"_s},
     };
     return list;
 }

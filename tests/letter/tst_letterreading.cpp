@@ -84,6 +84,13 @@ const QStringList &startForms()
     return forms;
 }
 
+// The advert's date as typed, or none.
+const QStringList &advertDates()
+{
+    static const QStringList dates = {u"28.11.2026"_qs, u"3.12.2026"_qs, QString()};
+    return dates;
+}
+
 // The notice periods an employed applicant types: spans, and the day or week the notice ends.
 const QStringList &noticeForms()
 {
@@ -106,25 +113,26 @@ const QList<QStringList> &languageAnswers()
     return answers;
 }
 
-// Job titles as adverts print them: feminine, masculine, with the genders addressed, English.
+// Job titles as the applicant types them: his own form (the sample applicant is a man), the
+// advert's title with the genders it addresses, both forms, English.
 const QStringList &jobTitles()
 {
     static const QStringList titles = {
-        u"Key Account Manager (m/w/d)"_qs,  u"Friseurin"_qs,           u"Lagerist (w/m/d)"_qs,
-        u"Steuerfachangestellte (m/w/d)"_qs, u"Head of Finance (m/f/d)"_qs, u"Bürokauffrau"_qs,
+        u"Key Account Manager (m/w/d)"_qs,  u"Friseur"_qs,             u"Lagerist (w/m/d)"_qs,
+        u"Steuerfachangestellte (m/w/d)"_qs, u"Head of Finance (m/f/d)"_qs, u"Bürokaufmann"_qs,
         u"Industriemechaniker"_qs,          u"Pflegefachkraft (m/w/d)"_qs, u"Software Engineer"_qs,
         u"Kaufmännischer Angestellter"_qs,  u"Sales Manager (all genders)"_qs, u"Assistenz der Geschäftsführung (w/m/d)"_qs,
         u"Erzieher*in"_qs,                  u"Koch/Köchin"_qs,               u"Gesundheits- und Krankenpfleger"_qs,
-        u"Pflegefachfrau"_qs,               u"Medizinische Fachangestellte"_qs, u"Verkäuferin"_qs,
+        u"Pflegefachmann"_qs,               u"Medizinischer Fachangestellter"_qs, u"Verkäufer"_qs,
         u"Kaufmann im Einzelhandel"_qs,     u"Fachkraft für Lagerlogistik (m/w/d)"_qs, u"Berufskraftfahrer"_qs,
-        u"Elektroniker für Betriebstechnik"_qs, u"Kfz-Mechatroniker (m/w/d)"_qs, u"Bäckereifachverkäuferin"_qs,
-        u"Sachbearbeiterin Buchhaltung"_qs, u"Verwaltungsfachangestellte (m/w/d)"_qs, u"Altenpfleger"_qs,
-        u"Zahnmedizinische Fachangestellte"_qs, u"Bankkaufmann"_qs,  u"Projektleiter (m/w/d)"_qs,
-        u"Teamleiterin Kundenservice"_qs,   u"Hotelfachfrau"_qs,         u"Servicekraft (m/w/d)"_qs,
+        u"Elektroniker für Betriebstechnik"_qs, u"Kfz-Mechatroniker (m/w/d)"_qs, u"Bäckereifachverkäufer"_qs,
+        u"Sachbearbeiter Buchhaltung"_qs,   u"Verwaltungsfachangestellte (m/w/d)"_qs, u"Altenpfleger"_qs,
+        u"Zahnmedizinischer Fachangestellter"_qs, u"Bankkaufmann"_qs, u"Projektleiter (m/w/d)"_qs,
+        u"Teamleiter Kundenservice"_qs,     u"Hotelfachmann"_qs,         u"Servicekraft (m/w/d)"_qs,
         u"Reinigungskraft"_qs,              u"Tischler/in"_qs,           u"Anlagenmechaniker SHK"_qs,
-        u"Mitarbeiter Empfang (m/w/d)"_qs,  u"Sozialarbeiterin"_qs,      u"Heilerziehungspfleger"_qs,
-        u"Fachinformatiker für Systemintegration"_qs, u"Personalreferentin"_qs, u"Steuerberater (m/w/d)"_qs,
-        u"Lehrer für Mathematik"_qs,        u"Physiotherapeutin"_qs,     u"Kassierer/in"_qs,
+        u"Mitarbeiter Empfang (m/w/d)"_qs,  u"Sozialarbeiter"_qs,        u"Heilerziehungspfleger"_qs,
+        u"Fachinformatiker für Systemintegration"_qs, u"Personalreferent"_qs, u"Steuerberater (m/w/d)"_qs,
+        u"Lehrer für Mathematik"_qs,        u"Physiotherapeut"_qs,       u"Kassierer/in"_qs,
         u"Disponent (m/w/d)"_qs,            u"Maler und Lackierer"_qs,   u"Einkäufer"_qs,
     };
     return titles;
@@ -137,6 +145,9 @@ struct Newspaper
     QString name;
     QString article;
     QString place;
+    // A newspaper's date is its issue's ("in der Welt vom 3.12.2026"); any other source's date
+    // is the advert's ("Ihre Anzeige vom 3.12.2026 … auf Instagram").
+    bool issues = true;
 };
 
 const QList<Newspaper> &newspapers()
@@ -177,26 +188,26 @@ const QList<Newspaper> &newspapers()
         {u"Lübecker Nachrichten"_qs, u"den"_qs, u"in den Lübecker Nachrichten"_qs},
         {u"Schwarzwälder Bote"_qs, u"dem"_qs, u"im Schwarzwälder Boten"_qs},
         // Sources that are no newspaper, with the article the applicant picks for them.
-        {u"Agentur für Arbeit"_qs, u"der"_qs, u"bei der Agentur für Arbeit"_qs},
-        {u"Jobbörse der Agentur für Arbeit"_qs, u"der"_qs, u"in der Jobbörse der Agentur für Arbeit"_qs},
-        {u"Jobcenter Kreis Gütersloh"_qs, u"dem"_qs, u"beim Jobcenter Kreis Gütersloh"_qs},
-        {u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, u"am Schwarzen Brett der Hochschule"_qs},
-        {u"Schwarzes Brett"_qs, u"dem"_qs, u"am Schwarzen Brett"_qs},
-        {u"StepStone"_qs, QString(), u"auf StepStone"_qs},
-        {u"Indeed"_qs, u"der"_qs, u"auf Indeed"_qs},
-        {u"XING"_qs, QString(), u"auf XING"_qs},
-        {u"LinkedIn"_qs, QString(), u"auf LinkedIn"_qs},
-        {u"meinestadt.de"_qs, QString(), u"auf meinestadt.de"_qs},
-        {u"Berufsinformationszentrum"_qs, u"dem"_qs, u"im Berufsinformationszentrum"_qs},
-        {u"IHK-Lehrstellenbörse"_qs, u"der"_qs, u"in der IHK-Lehrstellenbörse"_qs},
-        {u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, u"auf der Ausbildungsmesse Bielefeld"_qs},
-        {u"Arbeitsagentur"_qs, u"der"_qs, u"bei der Arbeitsagentur"_qs},
-        {u"Handwerkskammer Dortmund"_qs, u"der"_qs, u"bei der Handwerkskammer Dortmund"_qs},
-        {u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, u"auf der Homepage der Stadt Bielefeld"_qs},
-        {u"Kleinanzeigen"_qs, QString(), u"auf Kleinanzeigen"_qs},
-        {u"Facebook"_qs, QString(), u"auf Facebook"_qs},
-        {u"Instagram"_qs, QString(), u"auf Instagram"_qs},
-        {u"Azubiyo"_qs, QString(), u"auf Azubiyo"_qs},
+        {u"Agentur für Arbeit"_qs, u"der"_qs, u"bei der Agentur für Arbeit"_qs, false},
+        {u"Jobbörse der Agentur für Arbeit"_qs, u"der"_qs, u"in der Jobbörse der Agentur für Arbeit"_qs, false},
+        {u"Jobcenter Kreis Gütersloh"_qs, u"dem"_qs, u"beim Jobcenter Kreis Gütersloh"_qs, false},
+        {u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, u"am Schwarzen Brett der Hochschule"_qs, false},
+        {u"Schwarzes Brett"_qs, u"dem"_qs, u"am Schwarzen Brett"_qs, false},
+        {u"StepStone"_qs, QString(), u"auf StepStone"_qs, false},
+        {u"Indeed"_qs, u"der"_qs, u"auf Indeed"_qs, false},
+        {u"XING"_qs, QString(), u"auf XING"_qs, false},
+        {u"LinkedIn"_qs, QString(), u"auf LinkedIn"_qs, false},
+        {u"meinestadt.de"_qs, QString(), u"auf meinestadt.de"_qs, false},
+        {u"Berufsinformationszentrum"_qs, u"dem"_qs, u"im Berufsinformationszentrum"_qs, false},
+        {u"IHK-Lehrstellenbörse"_qs, u"der"_qs, u"in der IHK-Lehrstellenbörse"_qs, false},
+        {u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, u"auf der Ausbildungsmesse Bielefeld"_qs, false},
+        {u"Arbeitsagentur"_qs, u"der"_qs, u"bei der Arbeitsagentur"_qs, false},
+        {u"Handwerkskammer Dortmund"_qs, u"der"_qs, u"bei der Handwerkskammer Dortmund"_qs, false},
+        {u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, u"auf der Homepage der Stadt Bielefeld"_qs, false},
+        {u"Kleinanzeigen"_qs, QString(), u"auf Kleinanzeigen"_qs, false},
+        {u"Facebook"_qs, QString(), u"auf Facebook"_qs, false},
+        {u"Instagram"_qs, QString(), u"auf Instagram"_qs, false},
+        {u"Azubiyo"_qs, QString(), u"auf Azubiyo"_qs, false},
         {u"Gemeindeblatt Steinhagen"_qs, u"dem"_qs, u"im Gemeindeblatt Steinhagen"_qs},
         {u"Westfalen-Blatt"_qs, u"dem"_qs, u"im Westfalen-Blatt"_qs},
     };
@@ -319,7 +330,13 @@ struct Case
 
     int style() const { return pick[Style]; }
     int quality() const { return pick[Quality]; } // 9: all, 10: none
-    QString start() const { return startForms().at(pick[Start]); }
+    // A pupil has no notice to give: he answers with his school's end where an adult names
+    // his notice.
+    QString start() const
+    {
+        const QString form = startForms().at(pick[Start]);
+        return pupil() && form.contains(u"Kündigung"_qs) ? u"nach den Abschlussprüfungen"_qs : form;
+    }
     int styleOf(int section) const { return (style() + section) % 6; }
     bool pupil() const { return kind == Kind::Apprenticeship || kind == Kind::Internship; }
     bool leading() const { return kind == Kind::Management && pick[Leading] != 2; }
@@ -333,7 +350,7 @@ struct Case
     }
 
     const typedvalues::Value &employer() const { return typedvalues::employers().at(pick[Employer]); }
-    const QString &course() const { return typedvalues::courses().at(pick[Course]); }
+    const typedvalues::Value &course() const { return typedvalues::courses().at(pick[Course]); }
     const typedvalues::Value &task() const { return typedvalues::tasks().at(pick[Task]); }
     const typedvalues::Value &study() const { return typedvalues::studySubjects().at(pick[Study]); }
     const typedvalues::Value &knowledge() const { return typedvalues::knowledge().at(pick[Knowledge]); }
@@ -354,12 +371,11 @@ struct Case
 void apply(const Case &c, Letter &l)
 {
     Bewerbungsdaten r = SampleApplication::record();
-    static const QStringList advertDates = {u"28.11.2026"_qs, u"3.12.2026"_qs, QString()};
     static const QStringList ages = {QString(), u"53"_qs, u"58"_qs};
     QStringList answers = {
         u"Firmenname=Nordwerk GmbH"_qs, u"Ansprech=j"_qs, u"Geschlecht=Frau"_qs, u"Anrede=Meier"_qs,
         u"StellenAngebotZ=j"_qs, u"Zeitung="_qs + c.newspaper().name, u"Artikel="_qs + c.newspaper().article,
-        u"Anzeigendatum="_qs + advertDates.at(c.pick[AdvertDate]),
+        u"Anzeigendatum="_qs + advertDates().at(c.pick[AdvertDate]),
         u"Branche=Logistik"_qs, u"FirmaFachwissen1=Kommissionierung"_qs, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt="_qs + c.amount(), u"Vertraulich=j"_qs, u"Grund=1"_qs,
         u"WerdegangAusbildung1=j"_qs, u"FlagWerdegangTaetigkeit=1"_qs,
         u"Einleitungssatz1="_qs, u"Einleitungssatz2="_qs, u"Einleitungssatz="_qs,
@@ -411,7 +427,7 @@ void apply(const Case &c, Letter &l)
     for (int n = 0; n < 5; ++n)
         r.*LetterFields::Stelle[n] = c.employer().typed;
     r.Ausbildungsstelle1 = c.employer().typed;
-    r.Weiterbildung1 = c.course();
+    r.Weiterbildung1 = c.course().typed;
     r.WerdegangWeiterbildung1 = u"j"_qs;
     r.SonstigeKenntnis1 = c.knowledge().typed;
     r.FlagSonstigekenntnisse1 = 1;
@@ -654,7 +670,10 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         static const QRegularExpression zum(u"\\bzum ([^ ]+)"_qs);
         for (auto it = zum.globalMatch(marked); it.hasNext();) {
             const auto m = it.next();
-            if (!dateAfterZum(m.captured(1)) && !m.captured(1).startsWith(u'§'))
+            // "Weiterbildung zum Bilanzbuchhalter": a role, no date.
+            const QString before = marked.left(m.capturedStart());
+            if (!dateAfterZum(m.captured(1)) && !m.captured(1).startsWith(u'§') && !before.endsWith(u"Weiterbildung "_qs)
+                && !before.endsWith(u"habe ich mich "_qs))
                 found << u"\"zum\" before no date: "_qs + around(marked, m.capturedStart(), m.capturedLength());
         }
     } else {
@@ -708,11 +727,24 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     const QString flat = plain.simplified();
     // The newspaper where the advert stood, declined after its article; English names it as it is.
     const bool newspaperNamed = c.offer();
+    const QString &advertDate = advertDates().at(c.pick[AdvertDate]);
     if (newspaperNamed && german) {
         ++exercised[u"newspaper"_qs];
         if (!flat.contains(c.newspaper().place))
             found << u"newspaper not declined: \""_qs + c.newspaper().place + u"\" missing in "_qs
                          + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 400);
+        // A newspaper's date is its issue's; any other source's is the advert's.
+        if (!advertDate.isEmpty()) {
+            const QRegularExpression advertDated(u"\\b(Anzeige|Annonce|Stellenanzeige|Zeitungsanzeige) vom "_qs
+                                                 + QRegularExpression::escape(advertDate) + u" "_qs);
+            if (c.newspaper().issues ? !flat.contains(c.newspaper().place + u" vom "_qs + advertDate)
+                                     : (flat.contains(c.newspaper().place + u" vom"_qs) || !advertDated.match(flat).hasMatch()))
+                found << u"the advert's date with its source: "_qs + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 200);
+        }
+    } else if (newspaperNamed && c.newspaper().name.contains(u"messe"_qs)) {
+        // A fair is a place one visits.
+        if (!flat.contains(u"advertised at the "_qs + c.newspaper().name))
+            found << u"a fair not \"at the\": "_qs + flat.mid(flat.indexOf(u"Dear"_qs), 200);
     } else if (newspaperNamed && c.newspaper().place.startsWith(u"in"_qs)) {
         // "advertised in Die Welt", "in the Süddeutsche Zeitung": the name's own article takes no "the".
         const QString &name = c.newspaper().name;
@@ -731,10 +763,8 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     }
     // Every typed value in a frame built to hold it.
     if (german) {
-        // The employer with its article and preposition.
-        // (A pupil's single internship still names its company after "bei": a longer phrase
-        // there breaks the line in the written text.)
-        if (!c.pupil() && flat.contains(c.employer().typed)) {
+        // The employer with its article and preposition, a pupil's internship's too.
+        if (flat.contains(c.employer().typed)) {
             ++exercised[u"employer"_qs];
             // A name that holds a comma closes it where the sentence goes on.
             const QRegularExpression open(QRegularExpression::escape(c.employer().written) + u" [a-zäöü]"_qs);
@@ -742,12 +772,20 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
                 found << u"employer without its article: \""_qs + c.employer().written + u"\" missing in "_qs
                              + around(flat, flat.indexOf(c.employer().typed), c.employer().typed.size());
         }
-        // A course by its title, after a colon, never as a field.
-        if (flat.contains(c.course())) {
+        // A course by its title, after a colon, never as a field; a course that qualifies for a
+        // role by the role, never as a course's title.
+        const QString &course = c.course().typed;
+        const QString &role = c.course().written;
+        if (!role.isEmpty() && (flat.contains(course) || flat.contains(role))) {
             ++exercised[u"course"_qs];
-            if (!flat.contains(u": "_qs + c.course()) || flat.contains(u"Gebiet "_qs + c.course())
-                || flat.contains(u"Gebieten "_qs + c.course()))
-                found << u"course title put as a field: "_qs + around(flat, flat.indexOf(c.course()), c.course().size());
+            if (!flat.contains(u"Weiterbildung "_qs + role) && !flat.contains(u"habe ich mich "_qs + role))
+                found << u"a role as a course's title: \""_qs + role + u"\" expected in "_qs
+                             + around(flat, flat.indexOf(course), course.size());
+        } else if (flat.contains(course)) {
+            ++exercised[u"course"_qs];
+            if (!flat.contains(u": "_qs + course) || flat.contains(u"Gebiet "_qs + course)
+                || flat.contains(u"Gebieten "_qs + course))
+                found << u"course title put as a field: "_qs + around(flat, flat.indexOf(course), course.size());
         }
         // The tasks with their article, or after a colon.
         static const QRegularExpression tasks(u"Hauptaufgaben umfass(en|ten) "_qs);
@@ -789,6 +827,9 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             found << u"\"Schulbildung\" after an apprenticeship: "_qs + around(flat, flat.indexOf(u"Schulbildung"_qs), 12);
         if (c.pupil() && flat.contains(u"meiner Qualifikation"_qs))
             found << u"a pupil's qualification: "_qs + around(flat, flat.indexOf(u"meiner Qualifikation"_qs), 20);
+        // A pupil has no notice to give.
+        if (c.pupil() && flat.contains(u"Kündigung"_qs))
+            found << u"a pupil's notice: "_qs + around(flat, flat.indexOf(u"Kündigung"_qs), 10);
         // An applicant free at once starts at once.
         if (c.pick[StartRoute] == 3 && flat.contains(u"nächsten Termin"_qs))
             found << u"a later date for one free at once: "_qs + around(flat, flat.indexOf(u"nächsten Termin"_qs), 15);
@@ -810,6 +851,19 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             if (!before.contains(u"Stelle als"_qs) && !before.contains(u"platz als"_qs))
                 found << u"the applicant as both genders: "_qs + before;
         }
+        // Nor as the advert's title for every gender ("Steuerfachangestellte (m/w/d)"), which
+        // may not be his own form: he applies for the position.
+        static const QRegularExpression mark(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
+        const QString &typedTitle = jobTitles().at(c.pick[Title]);
+        if (typedTitle.contains(mark)) {
+            const QString title = QString(typedTitle).remove(mark).trimmed();
+            const QRegularExpression asAdvertsTitle(u"\\bmich\\b[^.!?]*? als "_qs + QRegularExpression::escape(title) + u"\\b"_qs);
+            for (auto it = asAdvertsTitle.globalMatch(flat); it.hasNext();) {
+                const QString said = it.next().captured();
+                if (!said.contains(u"Stelle als"_qs) && !said.contains(u"stelle als"_qs) && !said.contains(u"platz als"_qs))
+                    found << u"the applicant as the advert's title: "_qs + said;
+            }
+        }
     }
     if (c.language == Language::EnglishUntranslated) {
         // The tasks are the tasks typed, not the field of work.
@@ -819,6 +873,8 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         // A pupil's schooling; a graduate's education, not only his training.
         if (c.pupil() && flat.contains(u"Based on my qualifications"_qs))
             found << u"a pupil's qualifications"_qs;
+        if (c.pupil() && flat.contains(u"giving notice"_qs))
+            found << u"a pupil's notice in English"_qs;
         if (!c.pupil() && c.background() == Graduate && flat.contains(u"Based on my vocational training"_qs))
             found << u"a graduate's vocational training"_qs;
     }
@@ -881,7 +937,7 @@ void keepForReading(const Case &c, const QString &plain)
                                jobTitles().at(c.pick[Title]),
                                c.offer() ? c.newspaper().name : QString(),
                                c.employer().typed,
-                               c.course(),
+                               c.course().typed,
                                c.task().typed,
                                c.background() == Graduate && !c.pupil() ? c.study().typed : QString(),
                                c.knowledge().typed,
