@@ -84,6 +84,25 @@ const QStringList &startForms()
     return forms;
 }
 
+// The employer's sector as typed in the requirements panel, a noun or an adjective's phrase.
+const QStringList &sectors()
+{
+    static const QStringList list = {u"Logistik"_qs, u"öffentlicher Dienst"_qs, u"Gesundheitswesen"_qs,
+                                     u"IT"_qs,       u"Einzelhandel"_qs,         u"soziale Arbeit"_qs};
+    return list;
+}
+
+// Keywords of the advert as the wizard's example has them typed: a field, or a proof or
+// experience, which is no field ("auf dem Gebiet Exporterfahrung").
+const QList<std::pair<QString, bool>> &keywords()
+{
+    static const QList<std::pair<QString, bool>> list = {
+        {u"Kommissionierung"_qs, true}, {u"Exporterfahrung"_qs, false}, {u"Lagerlogistik"_qs, true},
+        {u"Staplerschein"_qs, false},   {u"SAP-Kenntnisse"_qs, false},  {u"Zollabwicklung"_qs, true},
+        {u"Teamfähigkeit"_qs, false}};
+    return list;
+}
+
 // The advert's date as typed, or none.
 const QStringList &advertDates()
 {
@@ -376,7 +395,8 @@ void apply(const Case &c, Letter &l)
         u"Firmenname=Nordwerk GmbH"_qs, u"Ansprech=j"_qs, u"Geschlecht=Frau"_qs, u"Anrede=Meier"_qs,
         u"StellenAngebotZ=j"_qs, u"Zeitung="_qs + c.newspaper().name, u"Artikel="_qs + c.newspaper().article,
         u"Anzeigendatum="_qs + advertDates().at(c.pick[AdvertDate]),
-        u"Branche=Logistik"_qs, u"FirmaFachwissen1=Kommissionierung"_qs, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt="_qs + c.amount(), u"Vertraulich=j"_qs, u"Grund=1"_qs,
+        u"Branche="_qs + sectors().at(c.pick[Task] % sectors().size()),
+        u"FirmaFachwissen1="_qs + keywords().at(c.pick[Knowledge] % keywords().size()).first, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt="_qs + c.amount(), u"Vertraulich=j"_qs, u"Grund=1"_qs,
         u"WerdegangAusbildung1=j"_qs, u"FlagWerdegangTaetigkeit=1"_qs,
         u"Einleitungssatz1="_qs, u"Einleitungssatz2="_qs, u"Einleitungssatz="_qs,
         u"Bereich="_qs + c.region().first, u"Gebiet="_qs + c.field().first, u"Aufgabe="_qs + c.task().typed,
@@ -606,7 +626,6 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"each apprenticeship its own words", QRegularExpression(u"Ausbildung als [^.]* und meine Ausbildung als"_qs)},
         {"a region called a field", QRegularExpression(u"specialized in the field of"_qs)},
         {"\"MUSS\" in capitals", QRegularExpression(u"\\bMUSS\\b"_qs)},
-        {"an internship \"als Praktikant\"", QRegularExpression(u"Praktik(um|a) als Praktikant"_qs)},
         {"a date \"of\" a source that has no issues",
          QRegularExpression(u"advertised (on|through) [^.]* of \\d"_qs)},
         {"three clauses chained with \"und\"",
@@ -883,6 +902,20 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     static const QRegularExpression genders(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
     if (flat.contains(u" als "_qs + QString(jobTitles().at(c.pick[Title])).remove(genders).trimmed()))
         ++exercised[u"title"_qs];
+    // An internship's role that only says "Praktikant" adds nothing after "Praktikum" (the role
+    // is typed, so the text as read, not the marked one).
+    static const QRegularExpression asIntern(u"Praktik(um|a) als Praktikant"_qs);
+    if (const auto m = asIntern.match(flat); m.hasMatch())
+        found << u"an internship \"als Praktikant\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
+    // A keyword that names no field stands in no field's frame.
+    if (const auto &[keyword, field] = keywords().at(c.pick[Knowledge] % keywords().size());
+        !field && (flat.contains(u"Gebiet "_qs + keyword) || flat.contains(u"Gebieten "_qs + keyword)))
+        found << u"a keyword put as a field: "_qs + around(flat, flat.indexOf(keyword), keyword.size());
+    // A source that has no issues was seen on a day, not "of" it.
+    static const QRegularExpression ofDate(u"advertised [^.]* of \\d"_qs);
+    if (!german && c.offer() && !c.newspaper().issues && ofDate.match(flat).hasMatch())
+        found << u"an English date \"of\" a source that has no issues: "_qs
+                     + around(flat, flat.indexOf(u"advertised"_qs), 80);
     // A typed amount that ends in an abbreviation keeps one full stop.
     static const QRegularExpression doubled(u"(?<![.])\\.\\.(?![.])"_qs);
     if (const auto m = doubled.match(flat); m.hasMatch())
