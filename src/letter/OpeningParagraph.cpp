@@ -112,29 +112,32 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
     const QString &B = r.Beruf;
     const QString einenB = JobTitle::sought(B);
     const QString R = printedPlace(r.Artikel, name, r.Anzeigendatum, source).joined();
+    // "Annonce" is a printed paper's word: an advert at the Agentur für Arbeit or on a portal is
+    // a "Stellenanzeige".
+    const QString annonce = ValueFrames::advertPlace(name).isEmpty() ? QStringLiteral("Annonce") : QStringLiteral("Stellenanzeige");
     const QString dort = u" Für die dort ausgeschriebene Stelle" + asJob(B) + u" möchte ich mich bewerben. ";
     const KindGroup group = kindGroup(r.BerufsArt);
 
     // With the article "dem" the first variant reads the same for every kind but workers.
     if (r.VarianteStellenangebot == 0 && r.Artikel == u"dem" && group != KindGroup::Worker)
-        return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
+        return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + dort;
 
     switch (group) {
     case KindGroup::Standard:
         switch (r.VarianteStellenangebot) {
         case 0:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + dort;
         case 1:
-            return u"Ihrer Annonce " + R + u" konnte ich entnehmen, dass Sie " + einenB
+            return u"Ihrer " + annonce + u" " + R + u" konnte ich entnehmen, dass Sie " + einenB
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
             return u"die interessante " + advert(source, r.Artikel, name) + u" " + R
                    + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen " + einenB
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + u" Sie suchen " + einenB
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen."
                    + u" Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
                    + asOwnJob(B) + u" bewerben zu dürfen. ";
         case 5:
@@ -170,19 +173,19 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
     case KindGroup::Management:
         switch (r.VarianteStellenangebot) {
         case 0:
-            return u"mit großem Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
+            return u"mit großem Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + dort;
         case 1:
-            return u"Ihrer Annonce " + R + u" konnte ich mit Freude entnehmen, dass Sie " + einenB
+            return u"Ihrer " + annonce + u" " + R + u" konnte ich mit Freude entnehmen, dass Sie " + einenB
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
             return u"die interessante " + advert(source, r.Artikel, name) + u" " + R
                    + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen "
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + u" Sie suchen "
                    + JobTitle::sought(B, QStringLiteral("passend"))
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen."
                    + u" Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
                    + asOwnJob(B) + u" bewerben zu dürfen. ";
         case 5:
@@ -419,9 +422,13 @@ QString englishPreposition(const QString &germanSource)
         return QStringLiteral(" on ");
     if (place.startsWith(u"bei"))
         return QStringLiteral(" through the ");
-    // A fair is a place one visits: "at the Ausbildungsmesse".
-    if (place.startsWith(u"auf der ") && place.section(u' ', 2, 2).endsWith(u"messe", Qt::CaseInsensitive))
+    // A fair or a centre is a place one visits: "at the Ausbildungsmesse", "at the
+    // Berufsinformationszentrum"; a job exchange is a board: "on the Jobbörse".
+    const QString head = place.section(u' ', place.startsWith(u"im ") ? 1 : 2, place.startsWith(u"im ") ? 1 : 2);
+    if (head.endsWith(u"messe", Qt::CaseInsensitive) || head.endsWith(u"zentrum", Qt::CaseInsensitive))
         return QStringLiteral(" at the ");
+    if (head.endsWith(u"börse", Qt::CaseInsensitive))
+        return QStringLiteral(" on the ");
     if (place.startsWith(u"am ") || place.startsWith(u"an ") || place.startsWith(u"auf "))
         return QStringLiteral(" on the ");
     return QStringLiteral(" in the ");

@@ -764,7 +764,7 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         // A fair is a place one visits.
         if (!flat.contains(u"advertised at the "_qs + c.newspaper().name))
             found << u"a fair not \"at the\": "_qs + flat.mid(flat.indexOf(u"Dear"_qs), 200);
-    } else if (newspaperNamed && c.newspaper().place.startsWith(u"in"_qs)) {
+    } else if (newspaperNamed && c.newspaper().issues) {
         // "advertised in Die Welt", "in the Süddeutsche Zeitung": the name's own article takes no "the".
         const QString &name = c.newspaper().name;
         const bool ownArticle = name.startsWith(u"Die "_qs) || name.startsWith(u"Der "_qs);

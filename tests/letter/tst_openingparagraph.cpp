@@ -441,6 +441,10 @@ private Q_SLOTS:
              u"on the Schwarzes Brett der Hochschule"_qs, false},
             {u"n"_qs, u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, 0, u"auf der Homepage der Stadt Bielefeld"_qs,
              u"on the Homepage der Stadt Bielefeld"_qs, false},
+            {u"j"_qs, u"Berufsinformationszentrum"_qs, u"dem"_qs, 0, u"im Berufsinformationszentrum"_qs,
+             u"at the Berufsinformationszentrum"_qs, false},
+            {u"j"_qs, u"Jobbörse der Agentur für Arbeit"_qs, u"der"_qs, 0, u"in der Jobbörse der Agentur für Arbeit"_qs,
+             u"on the Jobbörse der Agentur für Arbeit"_qs, false},
             {u"i"_qs, QString(), QString(), 0, u"auf Ihrer Homepage"_qs, u"on your website"_qs, false},
             {u"i"_qs, QString(), QString(), 1, u"in der Stellenbörse auf "_qs + kQ, u"on "_qs + kQ, false},
         };
@@ -500,6 +504,8 @@ private Q_SLOTS:
                             static const QRegularExpression advertDated(u"\\b(Anzeige|Annonce|Stellenanzeige) vom 3\\.12\\.2026 "_qs);
                             QVERIFY2(advertDated.match(german).hasMatch(), qPrintable(name + german));
                             QVERIFY2(!german.contains(source.place + u" vom"_qs), qPrintable(name + german));
+                            // "Annonce" is a printed paper's word.
+                            QVERIFY2(!german.contains(u"Annonce"_qs), qPrintable(name + german));
                             QVERIFY2(english.contains(source.english + u" on 3 December 2026."_qs), qPrintable(name + english));
                         }
                     }
