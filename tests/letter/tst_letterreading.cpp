@@ -88,7 +88,7 @@ const QStringList &startForms()
 const QStringList &sectors()
 {
     static const QStringList list = {u"Logistik"_qs, u"öffentlicher Dienst"_qs, u"Gesundheitswesen"_qs,
-                                     u"IT"_qs,       u"Einzelhandel"_qs,         u"soziale Arbeit"_qs};
+                                     u"IT"_qs,       u"Einzelhandel"_qs,         u"öffentliche Verwaltung"_qs};
     return list;
 }
 
@@ -867,7 +867,7 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         for (auto it = asBoth.globalMatch(flat); it.hasNext();) {
             const auto m = it.next();
             const QString before = flat.mid(m.capturedStart(), m.capturedLength());
-            if (!before.contains(u"Stelle als"_qs) && !before.contains(u"platz als"_qs))
+            if (!before.contains(u"Stelle als"_qs) && !before.contains(u"stelle als"_qs) && !before.contains(u"platz als"_qs))
                 found << u"the applicant as both genders: "_qs + before;
         }
         // Nor as the advert's title for every gender ("Steuerfachangestellte (m/w/d)"), which
