@@ -158,6 +158,12 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
             };
             const QString end = QString::fromUtf16(qualified[variant][1]);
             said = QString::fromUtf16(qualified[variant][0]) + (end == u"." ? ValueFrames::withFullStop(role) : QString(role + end));
+        } else if (const QString kind = ValueFrames::courseOfItsKind(courses.first()); courses.size() == 1 && !kind.isEmpty()) {
+            // "Ich habe einen Barista-Kurs besucht", not "Einen Weiterbildungskurs …: Barista-Kurs".
+            const QString dative = kind.startsWith(u"eine ") ? QString(u"einer" + kind.mid(4)) : QString(u"einem" + kind.mid(kind.indexOf(u' ')));
+            said = variant == 0   ? QString(u"Ich habe " + kind + u" besucht.")
+                   : variant == 1 ? QString(u"Da ich Weiterbildung für sehr wichtig erachte, habe ich " + kind + u" besucht.")
+                                  : QString(u"Weitergebildet habe ich mich mit " + ValueFrames::withFullStop(dative));
         }
         text = LetterRun::joined({said, K});
     }

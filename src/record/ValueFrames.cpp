@@ -799,6 +799,27 @@ QString ValueFrames::courseQualification(const QString &title)
     return (person->gender == Gender::Feminine ? QStringLiteral("zur ") : QStringLiteral("zum ")) + out.join(u' ');
 }
 
+QString ValueFrames::courseOfItsKind(const QString &title)
+{
+    // The head is the last word of the name's opening words ("Kinaesthetics Grundkurs",
+    // "Hygieneschulung nach IfSG"); it names the kind of course.
+    const QString typed = title.simplified();
+    const QStringList words = typed.split(u' ', Qt::SkipEmptyParts);
+    qsizetype end = 0;
+    while (end < words.size() && words.at(end).at(0).isUpper() && !words.at(end).startsWith(u'('))
+        ++end;
+    if (end == 0)
+        return {};
+    const QString head = words.at(end - 1).toLower();
+    if (endsWithAny(head, {u"kurs", u"lehrgang", u"workshop"}))
+        return u"einen " + typed;
+    if (endsWithAny(head, {u"schulung", u"unterweisung"}))
+        return u"eine " + typed;
+    if (endsWithAny(head, {u"training", u"seminar", u"coaching"}))
+        return u"ein " + typed;
+    return {};
+}
+
 QString ValueFrames::withFullStop(const QString &text)
 {
     if (text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?'))

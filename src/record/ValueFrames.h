@@ -74,6 +74,11 @@ bool namesAField(const QString &keyword);
 // Care") or a title of both genders ("Praxisanleiter/in"), which stands after a colon.
 QString courseQualification(const QString &title);
 
+// A course whose title names its kind ("Barista-Kurs", "HACCP-Schulung", "Verkaufstraining")
+// with its indefinite article in the accusative: "einen Barista-Kurs", "eine HACCP-Schulung",
+// "ein Verkaufstraining"; empty for any other title. It is no "Weiterbildungskurs: Barista-Kurs".
+QString courseOfItsKind(const QString &title);
+
 // A sentence's end after a typed value: no second full stop after one that ends an
 // abbreviation ("45.000 EUR p.a.").
 QString withFullStop(const QString &text);

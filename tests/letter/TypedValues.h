@@ -79,50 +79,50 @@ inline const QList<Value> &employers()
     return list;
 }
 
-// Course titles, which name a course, not a field: by its topic after a colon, or by the role
-// it qualifies for after "Weiterbildung" (written: "zum …"/"zur …" as a careful writer declines
-// it). Typed in the applicant's own form (the sample applicant is a man).
+// Course titles, which name a course, not a field: by its topic after a colon, by the role it
+// qualifies for after "Weiterbildung" (written: "zum …"/"zur …" as a careful writer declines it),
+// or, where the title names its kind, as the object of "besucht" (written: "einen …"). Typed in the applicant's own form (the sample applicant is a man).
 inline const QList<Value> &courses()
 {
     static const QList<Value> list = {
         {u"Hygienebeauftragter"_s, u"zum Hygienebeauftragten"_s},
         {u"Praxisanleiter/in (300 Std.)"_s, QString()},
-        {u"Erste-Hilfe-Kurs"_s, QString()},
+        {u"Erste-Hilfe-Kurs"_s, u"einen Erste-Hilfe-Kurs"_s},
         {u"Staplerschein"_s, QString()},
         {u"Excel für Fortgeschrittene"_s, QString()},
         {u"Wundexperte ICW"_s, u"zum Wundexperten ICW"_s},
         {u"Palliative Care"_s, QString()},
         {u"Ausbilderschein (AdA)"_s, QString()},
-        {u"SAP-Anwenderschulung"_s, QString()},
+        {u"SAP-Anwenderschulung"_s, u"eine SAP-Anwenderschulung"_s},
         {u"Projektmanagement (IHK)"_s, QString()},
         {u"Scrum Master"_s, u"zum Scrum Master"_s},
         {u"Fachwirt im Gesundheitswesen"_s, u"zum Fachwirt im Gesundheitswesen"_s},
         {u"Brandschutzhelfer"_s, u"zum Brandschutzhelfer"_s},
-        {u"Deeskalationstraining"_s, QString()},
-        {u"Kinaesthetics Grundkurs"_s, QString()},
+        {u"Deeskalationstraining"_s, u"ein Deeskalationstraining"_s},
+        {u"Kinaesthetics Grundkurs"_s, u"einen Kinaesthetics Grundkurs"_s},
         {u"Lohnbuchhaltung mit DATEV"_s, QString()},
         {u"Englisch B2"_s, QString()},
         {u"Schweißerschein MAG"_s, QString()},
         {u"Pflegeberater nach § 7a SGB XI"_s, u"zum Pflegeberater nach § 7a SGB XI"_s},
-        {u"Hygieneschulung nach IfSG"_s, QString()},
+        {u"Hygieneschulung nach IfSG"_s, u"eine Hygieneschulung nach IfSG"_s},
         {u"Gabelstaplerfahrer"_s, u"zum Gabelstaplerfahrer"_s},
         {u"Buchführung für Einsteiger"_s, QString()},
-        {u"Kommunikationstraining"_s, QString()},
+        {u"Kommunikationstraining"_s, u"ein Kommunikationstraining"_s},
         {u"Zeitmanagement"_s, QString()},
         {u"Qualitätsmanagementbeauftragter (TÜV)"_s, u"zum Qualitätsmanagementbeauftragten (TÜV)"_s},
         {u"Sicherheitsbeauftragter"_s, u"zum Sicherheitsbeauftragten"_s},
         {u"Fachkraft für Arbeitssicherheit"_s, u"zur Fachkraft für Arbeitssicherheit"_s},
         {u"Social Media Marketing"_s, QString()},
         {u"Präsentationstechniken"_s, QString()},
-        {u"Verkaufstraining"_s, QString()},
+        {u"Verkaufstraining"_s, u"ein Verkaufstraining"_s},
         {u"Konfliktmanagement"_s, QString()},
         {u"Führung im Team"_s, QString()},
-        {u"Python-Grundkurs"_s, QString()},
+        {u"Python-Grundkurs"_s, u"einen Python-Grundkurs"_s},
         {u"CNC-Programmierung"_s, QString()},
         {u"SPS-Technik S7"_s, QString()},
         {u"Elektrofachkraft für festgelegte Tätigkeiten"_s, u"zur Elektrofachkraft für festgelegte Tätigkeiten"_s},
-        {u"Barista-Kurs"_s, QString()},
-        {u"HACCP-Schulung"_s, QString()},
+        {u"Barista-Kurs"_s, u"einen Barista-Kurs"_s},
+        {u"HACCP-Schulung"_s, u"eine HACCP-Schulung"_s},
         {u"Medizinprodukteberater"_s, u"zum Medizinprodukteberater"_s},
         {u"Betreuungskraft nach § 43b SGB XI"_s, u"zur Betreuungskraft nach § 43b SGB XI"_s},
         {u"Demenzbegleiter"_s, u"zum Demenzbegleiter"_s},

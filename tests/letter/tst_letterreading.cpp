@@ -795,7 +795,15 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         // role by the role, never as a course's title.
         const QString &course = c.course().typed;
         const QString &role = c.course().written;
-        if (!role.isEmpty() && (flat.contains(course) || flat.contains(role))) {
+        if (role.startsWith(u"ein"_qs) && flat.contains(course)) {
+            // A course that names its kind: "Ich habe einen Barista-Kurs besucht", "mit einem …".
+            ++exercised[u"course"_qs];
+            const QString dative = role.startsWith(u"eine "_qs) ? QString(u"einer"_qs + role.mid(4))
+                                                               : QString(u"einem"_qs + role.mid(role.indexOf(u' ')));
+            if (!flat.contains(role + u" besucht"_qs) && !flat.contains(u"mit "_qs + dative))
+                found << u"a course that names its kind after a colon: \""_qs + role + u"\" expected in "_qs
+                             + around(flat, flat.indexOf(course), course.size());
+        } else if (!role.isEmpty() && (flat.contains(course) || flat.contains(role))) {
             ++exercised[u"course"_qs];
             if (!flat.contains(u"Weiterbildung "_qs + role) && !flat.contains(u"habe ich mich "_qs + role))
                 found << u"a role as a course's title: \""_qs + role + u"\" expected in "_qs

@@ -199,6 +199,29 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(ValueFrames::courseQualification(typed), expected);
     }
+
+    // A course whose title names its kind, by the kind's gender.
+    void courseOfItsKind_data()
+    {
+        static const Row rows[] = {
+            {u"Yoga-Kurs", u"einen Yoga-Kurs"},
+            {u"Staplerlehrgang", u"einen Staplerlehrgang"},
+            {u"Brandschutzunterweisung", u"eine Brandschutzunterweisung"},
+            {u"Datenschutzschulung nach DSGVO", u"eine Datenschutzschulung nach DSGVO"},
+            {u"Resilienztraining", u"ein Resilienztraining"},
+            {u"Führungsseminar (3 Tage)", u"ein Führungsseminar (3 Tage)"},
+            {u"Canva Workshop", u"einen Canva Workshop"},
+            {u"Gesprächsführung", u""},
+            {u"Kurse in Excel", u""},
+        };
+        addRows(rows);
+    }
+    void courseOfItsKind()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QCOMPARE(ValueFrames::courseOfItsKind(typed), expected);
+    }
 };
 
 QTEST_MAIN(TestValueFrames)
