@@ -1,5 +1,6 @@
 #include "letter/LetterGeneratorState.h"
 #include "letter/LetterRun.h"
+#include "letter/LetterWizardTexts.h"
 #include "letter/OpeningParagraph.h"
 #include "record/DateForms.h"
 
@@ -407,6 +408,31 @@ private Q_SLOTS:
         s.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
         s.AmerikanischFlag = language == u"US" ? -1 : 0;
         QCOMPARE(OpeningParagraph::text(r, s, DateForms([] { return QDate(2026, 12, 14); })), expected);
+    }
+
+    // Where the applicant speaks of himself ("mich … als"), a title written for every gender is
+    // the advert's and may not be his own form: he applies for the position.
+    void theAdvertsTitleNamesThePosition_data()
+    {
+        QTest::addColumn<QString>("beruf");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("advert's mark") << u"Steuerfachangestellte (m/w/d)"_qs << u" um die Stelle als Steuerfachangestellte"_qs;
+        QTest::newRow("both forms") << u"Koch/Köchin"_qs << u" um die Stelle als Koch/Köchin"_qs;
+        QTest::newRow("own form") << u"Sozialarbeiter"_qs << u"mich bei Ihnen als Sozialarbeiter"_qs;
+    }
+
+    void theAdvertsTitleNamesThePosition()
+    {
+        QFETCH(QString, beruf);
+        QFETCH(QString, expected);
+        for (const int kind : {0, 1, 3}) {
+            const QString opening = text(kind, 4, u"j"_qs, 0, beruf, u"der"_qs, 0);
+            // "… bewerben zu dürfen." or the worker's "bewerbe ich mich bei Ihnen … ."
+            QVERIFY2(opening.contains(expected + u" "_qs) || opening.contains(expected + u"."_qs), qPrintable(opening));
+        }
+        using LetterWizardTexts::Applicant;
+        const QString proposed = LetterWizardTexts::defaultOpening1(Applicant::Adult, beruf);
+        QCOMPARE(proposed.contains(u"um eine Stelle als"_qs), !expected.startsWith(u"mich"_qs));
     }
 
     // Every opening of every applicant, German and English, over every kind of source with and
