@@ -62,9 +62,7 @@ QString TextRoutines::fragment(const QString &typed)
                                            u"inkl."_s, u"zzgl."_s, u"ggf."_s, u"evtl."_s, u"ing."_s, u"dipl."_s, u"mind."_s,
                                            u"mtl."_s, u"monatl."_s, u"jährl."_s, u"std."_s, u"tägl."_s, u"wöchentl."_s,
                                            u"max."_s, u"min."_s, u"bzgl."_s, u"abzgl."_s, u"brt."_s};
-        // A spaced one ("p. a.", "z. B.") ends in a letter whose word before ends in a full stop.
-        const bool spaced = word.size() == 2 && word.at(0).isLetter() && text.section(u' ', -2, -2).endsWith(u'.');
-        const bool abbreviation = word.chopped(1).contains(u'.') || common.contains(word) || spaced;
+        const bool abbreviation = word.chopped(1).contains(u'.') || common.contains(word);
         if (!abbreviation)
             text.chop(1);
     }

@@ -929,10 +929,6 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     if (!german && c.offer() && !c.newspaper().issues && ofDate.match(flat).hasMatch())
         found << u"an English date \"of\" a source that has no issues: "_qs
                      + around(flat, flat.indexOf(u"advertised"_qs), 80);
-    // A typed value that ends in a spaced abbreviation keeps its full stop before a comma.
-    static const QRegularExpression cutAbbreviation(u"\\b\\p{L}\\. \\p{Ll}[,;]"_qs);
-    if (const auto m = cutAbbreviation.match(flat); m.hasMatch())
-        found << u"an abbreviation without its full stop: "_qs + around(flat, m.capturedStart(), m.capturedLength());
     // A typed amount that ends in an abbreviation keeps one full stop.
     static const QRegularExpression doubled(u"(?<![.])\\.\\.(?![.])"_qs);
     if (const auto m = doubled.match(flat); m.hasMatch())

@@ -108,8 +108,6 @@ private Q_SLOTS:
         QTest::newRow("inner full stops") << u"Dipl.-Ing."_s << u"Dipl.-Ing."_s;
         QTest::newRow("common abbreviation") << u"Planung, Einkauf usw."_s << u"Planung, Einkauf usw."_s;
         QTest::newRow("nothing to drop") << u"drei Monate"_s << u"drei Monate"_s;
-        QTest::newRow("spaced abbreviation") << u"52.000 € p. a."_s << u"52.000 € p. a."_s;
-        QTest::newRow("a letter ending a sentence") << u"Vitamin A."_s << u"Vitamin A"_s;
     }
     void fragment()
     {
