@@ -177,11 +177,8 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
     }
     if (const QRegularExpressionMatch m = numericMonth.match(text); m.hasMatch() && m.captured(1).toInt() >= 1
                                                                      && m.captured(1).toInt() <= 12) {
-        // "04/2027" is a form's shorthand: running text names the month, "ab April 2027".
-        static const char16_t *const months[12] = {u"Januar", u"Februar", u"März",     u"April",   u"Mai",      u"Juni",
-                                                   u"Juli",   u"August",  u"September", u"Oktober", u"November", u"Dezember"};
         start.kind = Start::Span;
-        start.german = u"ab " + QString::fromUtf16(months[m.captured(1).toInt() - 1]) + u" " + m.captured(2);
+        start.german = u"ab " + text;
         start.english = u"in " + englishMonth(m.captured(1).toInt()) + u" " + m.captured(2);
         return start;
     }

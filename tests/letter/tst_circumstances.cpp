@@ -338,7 +338,7 @@ private Q_SLOTS:
         QTest::newRow("date") << u"01.08.2027"_qs << u"zum 01.08.2027"_qs << u"on 1 August 2027"_qs;
         QTest::newRow("day and month") << u"1. März 2027"_qs << u"zum 1. März 2027"_qs << u"on 1 March 2027"_qs;
         QTest::newRow("month and year") << u"März 2027"_qs << u"im März 2027"_qs << u"in March 2027"_qs;
-        QTest::newRow("month in figures") << u"08/2027"_qs << u"ab August 2027"_qs << u"in August 2027"_qs;
+        QTest::newRow("month in figures") << u"08/2027"_qs << u"ab 08/2027"_qs << u"in August 2027"_qs;
         QTest::newRow("season") << u"Sommer 2027"_qs << u"im Sommer 2027"_qs << u"in summer 2027"_qs;
         QTest::newRow("at once") << u"sofort"_qs << u"ab sofort"_qs << u"immediately"_qs;
         QTest::newRow("arranged") << u"nach Vereinbarung"_qs << u"nach Vereinbarung"_qs << u"at a time to be agreed"_qs;

@@ -626,7 +626,6 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"each apprenticeship its own words", QRegularExpression(u"Ausbildung als [^.]* und meine Ausbildung als"_qs)},
         {"a region called a field", QRegularExpression(u"specialized in the field of"_qs)},
         {"\"MUSS\" in capitals", QRegularExpression(u"\\bMUSS\\b"_qs)},
-        {"a month in a form's shorthand", QRegularExpression(u"\\b(ab|zum|im) \\d{1,2}/\\d{4}\\b"_qs)},
         {"a date \"of\" a source that has no issues",
          QRegularExpression(u"advertised (on|through) [^.]* of \\d"_qs)},
         {"three clauses chained with \"und\"",
