@@ -393,28 +393,6 @@ QString CircumstancesParagraphs::age(const Bewerbungsdaten &r)
              u"Flexibilität oder den Elan vermissen zu lassen.";
 }
 
-namespace {
-
-// What the salary wished for is, after its noun ("Meine Gehaltsvorstellung …"): an amount "liegt
-// bei 45.000 EUR"; a floor typed with it ("ab 40.000 EUR", "mind. 3.000 EUR") "liegt bei
-// mindestens …"; a span "liegt zwischen 40.000 und 45.000 EUR"; a pay grade, which is no amount
-// ("TVöD E8", "nach Tarif (TVöD P8)"), "entspricht einer Vergütung nach …".
-QString salaryPredicate(const QString &G)
-{
-    static const QRegularExpression grade(u"^(?:nach\\s+)?((?:Tarif|TV[öÖ]D|TV-[A-Z]|TV\\b|AVR|BAT|Entgeltgruppe|EG?\\s?\\d).*)$"_s);
-    if (const QRegularExpressionMatch m = grade.match(G); m.hasMatch())
-        return u"entspricht einer Vergütung nach " + m.captured(1);
-    static const QRegularExpression floor(u"^(?:ab|mind\\.|min\\.|mindestens)\\s+(\\d.*)$"_s, QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch m = floor.match(G); m.hasMatch())
-        return u"liegt bei mindestens " + m.captured(1);
-    static const QRegularExpression span(u"^([\\d.,]+(?:\\s*(?:€|EUR|Euro|TEUR|T€))?)\\s+(?:bis|-|–)\\s+(\\d.*)$"_s);
-    if (const QRegularExpressionMatch m = span.match(G); m.hasMatch())
-        return u"liegt zwischen " + m.captured(1) + u" und " + m.captured(2);
-    return u"liegt bei " + G;
-}
-
-} // namespace
-
 QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
 {
     if (r.StellenAngebot != u"j" || !yes(r.Gehaltsvorstellung))
@@ -424,16 +402,16 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
     // " EUR" until the applicant types one).
     if (!salaryAmountGiven(r) && r.VarianteGehalt >= 0 && r.VarianteGehalt <= 2)
         return {};
-    const QString named = salaryAmountGiven(r) ? QString(u"Meine Gehaltsvorstellung " + ValueFrames::withFullStop(salaryPredicate(G)) + u" ") : QString();
+    const QString named = salaryAmountGiven(r) ? QString(u"Meine Gehaltsvorstellung liegt bei " + ValueFrames::withFullStop(G) + u" ") : QString();
     // The library's VG 1 and 2 lack their subject ("und würde", "und hoffe"); its VG 1 calls
     // the amount the current salary, but the applicant gives the salary wished for.
     switch (r.VarianteGehalt) {
     case 0:
-        return u"Meine Gehaltsvorstellung " + salaryPredicate(G) + u", jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.";
+        return u"Meine Gehaltsvorstellung liegt bei " + G + u", jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.";
     case 1:
-        return u"Mein Gehaltswunsch " + salaryPredicate(G) + u"; im Vordergrund stehen für mich jedoch die Aufgabe und ihre Perspektiven.";
+        return u"Mein Gehaltswunsch liegt bei " + G + u"; im Vordergrund stehen für mich jedoch die Aufgabe und ihre Perspektiven.";
     case 2:
-        return u"Mein Wunschgehalt " + salaryPredicate(G) + u", und ich hoffe, damit in Ihr Gehaltsgefüge zu passen.";
+        return u"Mein Wunschgehalt liegt bei " + G + u", und ich hoffe, damit in Ihr Gehaltsgefüge zu passen.";
     // The variants 3 and 4 name no amount: a typed one is named before them. No answer says the
     // starting salary matters little to the applicant, so variant 4 does not say it.
     case 3:

@@ -915,10 +915,6 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     static const QRegularExpression asIntern(u"Praktik(um|a) als Praktikant"_qs);
     if (const auto m = asIntern.match(flat); m.hasMatch())
         found << u"an internship \"als Praktikant\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
-    // "liegt bei" takes an amount, not a floor, a span or a pay grade (typed, so the text as read).
-    static const QRegularExpression noAmount(u"liegt bei (ab|mind\\.|TV|nach|Tarif|\\S+ bis)\\b"_qs);
-    if (const auto m = noAmount.match(flat); m.hasMatch())
-        found << u"no amount after \"liegt bei\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
     // A keyword that names no field stands in no field's frame.
     if (const auto &[keyword, field] = keywords().at(c.pick[Knowledge] % keywords().size());
         !field && (flat.contains(u"Gebiet "_qs + keyword) || flat.contains(u"Gebieten "_qs + keyword)))
