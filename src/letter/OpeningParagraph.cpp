@@ -422,13 +422,6 @@ QString englishPreposition(const QString &germanSource)
         return QStringLiteral(" on ");
     if (place.startsWith(u"bei"))
         return QStringLiteral(" through the ");
-    // A fair or a centre is a place one visits: "at the Ausbildungsmesse", "at the
-    // Berufsinformationszentrum"; a job exchange is a board: "on the Jobbörse".
-    const QString head = place.section(u' ', place.startsWith(u"im ") ? 1 : 2, place.startsWith(u"im ") ? 1 : 2);
-    if (head.endsWith(u"messe", Qt::CaseInsensitive) || head.endsWith(u"zentrum", Qt::CaseInsensitive))
-        return QStringLiteral(" at the ");
-    if (head.endsWith(u"börse", Qt::CaseInsensitive))
-        return QStringLiteral(" on the ");
     if (place.startsWith(u"am ") || place.startsWith(u"an ") || place.startsWith(u"auf "))
         return QStringLiteral(" on the ");
     return QStringLiteral(" in the ");

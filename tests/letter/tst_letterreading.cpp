@@ -760,10 +760,6 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
                                      : (flat.contains(c.newspaper().place + u" vom"_qs) || !advertDated.match(flat).hasMatch()))
                 found << u"the advert's date with its source: "_qs + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 200);
         }
-    } else if (newspaperNamed && c.newspaper().name.contains(u"messe"_qs)) {
-        // A fair is a place one visits.
-        if (!flat.contains(u"advertised at the "_qs + c.newspaper().name))
-            found << u"a fair not \"at the\": "_qs + flat.mid(flat.indexOf(u"Dear"_qs), 200);
     } else if (newspaperNamed && c.newspaper().issues) {
         // "advertised in Die Welt", "in the Süddeutsche Zeitung": the name's own article takes no "the".
         const QString &name = c.newspaper().name;

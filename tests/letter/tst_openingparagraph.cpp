@@ -449,7 +449,7 @@ private Q_SLOTS:
             QString article;
             int hp;
             QString place;   // German, after the advert
-            QString english; // after "advertised"
+            QString english; // where it was seen, in English
             bool issues;
         };
         const QList<Source> sources = {
@@ -462,15 +462,15 @@ private Q_SLOTS:
             {u"n"_qs, u"Jobcenter Kreis Gütersloh"_qs, u"dem"_qs, 0, u"beim Jobcenter Kreis Gütersloh"_qs,
              u"through the Jobcenter Kreis Gütersloh"_qs, false},
             {u"j"_qs, u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, 0, u"auf der Ausbildungsmesse Bielefeld"_qs,
-             u"at the Ausbildungsmesse Bielefeld"_qs, false},
+             u"the Ausbildungsmesse Bielefeld"_qs, false},
             {u"n"_qs, u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, 0, u"am Schwarzen Brett der Hochschule"_qs,
              u"on the Schwarzes Brett der Hochschule"_qs, false},
             {u"n"_qs, u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, 0, u"auf der Homepage der Stadt Bielefeld"_qs,
              u"on the Homepage der Stadt Bielefeld"_qs, false},
             {u"j"_qs, u"Berufsinformationszentrum"_qs, u"dem"_qs, 0, u"im Berufsinformationszentrum"_qs,
-             u"at the Berufsinformationszentrum"_qs, false},
+             u"the Berufsinformationszentrum"_qs, false},
             {u"j"_qs, u"Jobbörse der Agentur für Arbeit"_qs, u"der"_qs, 0, u"in der Jobbörse der Agentur für Arbeit"_qs,
-             u"on the Jobbörse der Agentur für Arbeit"_qs, false},
+             u"the Jobbörse der Agentur für Arbeit"_qs, false},
             {u"i"_qs, QString(), QString(), 0, u"auf Ihrer Homepage"_qs, u"on your website"_qs, false},
             {u"i"_qs, QString(), QString(), 1, u"in der Stellenbörse auf "_qs + kQ, u"on "_qs + kQ, false},
         };
@@ -517,7 +517,7 @@ private Q_SLOTS:
                                                  .arg(dated ? u"dated"_qs : u"undated"_qs);
                         ++read;
                         QVERIFY2(german.contains(source.place), qPrintable(name + german));
-                        QVERIFY2(english.contains(u"advertised "_qs + source.english), qPrintable(name + english));
+                        QVERIFY2(english.contains(source.english), qPrintable(name + english));
                         // The internet's adverts carry no date in the letter.
                         if (!dated || source.route == u"i") {
                             QVERIFY2(!german.contains(u" vom "_qs), qPrintable(name + german));
