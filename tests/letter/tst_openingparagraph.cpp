@@ -453,7 +453,7 @@ private Q_SLOTS:
             bool issues;
         };
         const QList<Source> sources = {
-            {u"j"_qs, u"Die Welt"_qs, u"der"_qs, 0, u"in der Welt"_qs, u"in Die Welt"_qs, true},
+            {u"j"_qs, u"Süddeutsche Zeitung"_qs, u"der"_qs, 0, u"in der Süddeutschen Zeitung"_qs, u"in the Süddeutsche Zeitung"_qs, true},
             {u"j"_qs, u"Westfalen-Blatt"_qs, u"dem"_qs, 0, u"im Westfalen-Blatt"_qs, u"in the Westfalen-Blatt"_qs, true},
             {u"j"_qs, u"StepStone"_qs, QString(), 0, u"auf StepStone"_qs, u"on StepStone"_qs, false},
             {u"j"_qs, u"Instagram"_qs, QString(), 0, u"auf Instagram"_qs, u"on Instagram"_qs, false},
