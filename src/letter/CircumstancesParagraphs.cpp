@@ -649,7 +649,8 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             if (!when.english.isEmpty())
                 return QString(u"I could start " + W + u" " + when.english + u". ");
             const QString translated = english(when);
-            return translated.isEmpty() ? QString(u"I would be glad to agree on a start date for " + W + u" with you. ")
+            // Not "I would be glad": a pupil's closing sentence begins "I would be very pleased".
+            return translated.isEmpty() ? QString(u"I am glad to agree on a start date for " + W + u" with you. ")
                                         : QString(u"My earliest possible start date for " + W + u" is " + translated + u". ");
         };
         texts[0] = u"I could start " + W + (yes(r.Frei) ? QStringLiteral(" at once. ") : QStringLiteral(" at the next possible date. "));

@@ -321,6 +321,15 @@ QString JobTitle::advertised(const QString &title)
     return own(title) + u" " + m.captured().trimmed();
 }
 
+bool JobTitle::forEveryGender(const QString &title)
+{
+    if (gendersMark().match(title).hasMatch())
+        return true;
+    // "Koch/Köchin", "Verkäufer/in", "Erzieher*in", "Erzieher:in", "Kaufmann (in)", "ErzieherIn".
+    static const QRegularExpression bothForms(QStringLiteral("[/*:_]|\\(in\\)|\\p{Ll}In\\b|Innen\\b"));
+    return own(title).contains(bothForms);
+}
+
 QString JobTitle::sought(const QString &title, const QString &adjective)
 {
     // The employer's sentence ("dass Sie ... suchen") names the job, not the advert's mark of

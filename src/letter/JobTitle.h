@@ -25,6 +25,12 @@ QString own(const QString &title);
 // "Pflegefachkraft Intensivstation (m/w/d)".
 QString advertised(const QString &title);
 
+// Whether the title is written for applicants of every gender: it carries the advert's mark of
+// the genders ("Steuerfachangestellte (m/w/d)") or names both ("Koch/Köchin", "Erzieher*in").
+// Such a title names the position, not the applicant, who is then no "ich … als" it: "ich
+// bewerbe mich um die Stelle als Steuerfachangestellte".
+bool forEveryGender(const QString &title);
+
 } // namespace JobTitle
 
 } // namespace kd

@@ -115,7 +115,14 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     // Kinds 0 and 2 name the courses only when the first course slot is filled.
     if ((r.BerufsArt == 0 || r.BerufsArt == 2) && (r.FlagWeiterbildung1 == 0 || r.Weiterbildung1.isEmpty()))
         courses.clear();
-    const QString pieces = LetterRun::listed(courses, u" sowie ");
+    // A course that qualifies for a role is named by it ("Weiterbildung zum Bilanzbuchhalter
+    // (IHK)"); a course named by its topic by its title.
+    QStringList listedCourses;
+    for (const QString &title : std::as_const(courses)) {
+        const QString qualification = ValueFrames::courseQualification(title);
+        listedCourses << (qualification.isEmpty() ? title : QString(u"Weiterbildung " + qualification));
+    }
+    const QString pieces = LetterRun::listed(listedCourses, u" sowie ");
     // The knowledge goes on from the courses ("Darüber hinaus ...") or stands alone.
     const QString K = additionalKnowledge(r, !courses.isEmpty());
 
@@ -125,7 +132,9 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
         const char16_t *before;
     };
     // A course is named by its title, which is no field ("auf dem Gebiet Hygienebeauftragte"):
-    // every variant lists the titles after a colon.
+    // every variant lists the titles after a colon. One course that qualifies for a role is
+    // said with the role: "Einen Weiterbildungskurs habe ich besucht: Bilanzbuchhalter (IHK)"
+    // would name a person as the course.
     static const Sentence several[3] = {
         {u"Weiterbildungskurse habe ich besucht: "},
         {u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgende Kurse besucht: "},
@@ -140,7 +149,23 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     QString text;
     if (!courses.isEmpty() && variant >= 0 && variant <= 2) {
         const Sentence &sentence = courses.size() > 1 ? several[variant] : one[variant];
-        text = LetterRun::joined({QString::fromUtf16(sentence.before) + ValueFrames::withFullStop(pieces), K});
+        QString said = QString::fromUtf16(sentence.before) + ValueFrames::withFullStop(pieces);
+        if (const QString role = ValueFrames::courseQualification(courses.first()); courses.size() == 1 && !role.isEmpty()) {
+            static const char16_t *const qualified[3][2] = {
+                {u"Ich habe eine Weiterbildung ", u" absolviert."},
+                {u"Da ich Weiterbildung für sehr wichtig erachte, habe ich mich ", u" weitergebildet."},
+                {u"Weitergebildet habe ich mich ", u"."},
+            };
+            const QString end = QString::fromUtf16(qualified[variant][1]);
+            said = QString::fromUtf16(qualified[variant][0]) + (end == u"." ? ValueFrames::withFullStop(role) : QString(role + end));
+        } else if (const QString kind = ValueFrames::courseOfItsKind(courses.first()); courses.size() == 1 && !kind.isEmpty()) {
+            // "Ich habe einen Barista-Kurs besucht", not "Einen Weiterbildungskurs …: Barista-Kurs".
+            const QString dative = kind.startsWith(u"eine ") ? QString(u"einer" + kind.mid(4)) : QString(u"einem" + kind.mid(kind.indexOf(u' ')));
+            said = variant == 0   ? QString(u"Ich habe " + kind + u" besucht.")
+                   : variant == 1 ? QString(u"Da ich Weiterbildung für sehr wichtig erachte, habe ich " + kind + u" besucht.")
+                                  : QString(u"Weitergebildet habe ich mich mit " + ValueFrames::withFullStop(dative));
+        }
+        text = LetterRun::joined({said, K});
     }
     if (courses.isEmpty())
         text = K;

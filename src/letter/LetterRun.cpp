@@ -270,11 +270,12 @@ void LetterRun::keepLastParagraph()
             b = chosen + 1;
         }
     }
-    // A typesetter carries the paragraph's last two lines over with the greeting, and leaves the
-    // lines before where they fall: a paragraph of its own from the second last line on, which
-    // reads as the same lines. A shorter paragraph goes whole. Before the text, where every
-    // reader takes the keep.
-    if (lineStarts.size() >= 4)
+    // A typesetter carries a long paragraph's last two lines over with the greeting, and leaves
+    // the lines before where they fall: a paragraph of its own from the second last line on,
+    // which reads as the same lines only where the reader breaks them as measured here; another
+    // reader's fonts show the cut as a break inside a sentence. So a paragraph of up to six lines
+    // goes whole. Before the text, where every reader takes the keep.
+    if (lineStarts.size() > 6)
         out.insert(shown->at.at(lineStarts.at(lineStarts.size() - 2)), QStringLiteral("\\par\\keep\\keepn "));
     else
         out.insert(m_paragraphHead, QStringLiteral("\\keep\\keepn "));

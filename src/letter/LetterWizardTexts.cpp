@@ -325,8 +325,9 @@ QString defaultOpening1(Applicant who, const QString &Beruf)
         return u"hiermit bewerbe ich mich um einen Praktikumsplatz als " + job + u". ";
     if (who == Applicant::Apprentice)
         return u"hiermit bewerbe ich mich um eine Ausbildungsstelle als " + job + u". ";
-    // A title of both genders ("Koch/Köchin") names the position, not the applicant.
-    if (job.contains(u'/') || job.contains(u'*'))
+    // A title written for every gender ("Koch/Köchin", "Lagerist (w/m/d)") names the position,
+    // not the applicant.
+    if (JobTitle::forEveryGender(Beruf))
         return u"hiermit bewerbe ich mich um eine Stelle als " + job + u". ";
     return u"hiermit bewerbe ich mich als " + job + u". ";
 }

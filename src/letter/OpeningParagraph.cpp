@@ -11,7 +11,6 @@
 #include "record/ValueFrames.h"
 #include "record/TextRoutines.h"
 
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -37,20 +36,35 @@ KindGroup kindGroup(qint16 BerufsArt)
 // always contracted), "in den Ruhr Nachrichten", "in der Süddeutschen Zeitung". Without an article the name is
 // introduced by a noun that takes one: "in der Zeitung Westfalenpost" or, for another kind of
 // source, "in der Quelle „Aushang“" would read badly, so that source is named apart:
-// "vom 12.03.2010 (Quelle: Aushang)".
-QString printedPlace(const QString &article, const QString &name, const QString &date, Source source)
+// "vom 12.03.2010 (Quelle: Aushang)". A newspaper's date is its issue's and follows its name; any
+// other source has no issues, so the date is the advert's and goes with it: "Ihre Anzeige vom
+// 3.12.2026 habe ich auf Instagram gelesen", not "auf Instagram vom 3.12.2026".
+struct PrintedPlace
+{
+    QString advert; // what follows the word for the advert: " vom 3.12.2026", " (Quelle: Aushang)"
+    QString place;  // where it stood: "in der Welt vom 3.12.2026", "auf Instagram"; may be empty
+
+    // Both after the word for the advert: "vom 3.12.2026 auf Instagram".
+    QString joined() const
+    {
+        return (advert.isEmpty() ? QString() : advert.mid(1)) + (advert.isEmpty() || place.isEmpty() ? QString() : QStringLiteral(" "))
+               + place;
+    }
+};
+
+PrintedPlace printedPlace(const QString &article, const QString &name, const QString &date, Source source)
 {
     const QString from = date.trimmed().isEmpty() ? QString() : QString(u" vom " + date.trimmed());
     // A source that is no newspaper takes its own preposition: "bei der Agentur für Arbeit", "am
     // Schwarzen Brett", "auf StepStone".
     if (const QString place = ValueFrames::advertPlace(name); !place.isEmpty())
-        return place + from;
+        return {from, place};
     if (article.isEmpty() && NewspaperName::ownArticle(name).article.isEmpty()) {
         if (source == Source::Newspaper)
-            return u"in der Zeitung " + name + from;
-        return (from.isEmpty() ? QString() : QString(from.mid(1) + u" ")) + u"(Quelle: " + name + u")";
+            return {QString(), u"in der Zeitung " + name + from};
+        return {from + u" (Quelle: " + name + u")", QString()};
     }
-    return NewspaperName::in(article, name) + from;
+    return {QString(), NewspaperName::in(article, name) + from};
 }
 
 // The advert as the printed rows name it; a newspaper named without its article is introduced
@@ -69,13 +83,13 @@ QString asJob(const QString &Beruf)
     return title.isEmpty() ? QString() : QString(u" als " + title);
 }
 
-// The job where the applicant speaks of himself ("mich bei Ihnen als … bewerben"): a title that
-// names both genders ("Koch/Köchin", "Erzieher*in") is the advert's, so it names the position.
+// The job where the applicant speaks of himself ("mich bei Ihnen als … bewerben"): a title
+// written for every gender ("Koch/Köchin", "Steuerfachangestellte (m/w/d)") is the advert's and
+// may not be the applicant's own form, so it names the position.
 QString asOwnJob(const QString &Beruf)
 {
     const QString title = JobTitle::own(Beruf);
-    static const QRegularExpression bothGenders(QStringLiteral("[/*:]|\\(in\\)|Innen\\b"));
-    if (!title.isEmpty() && title.contains(bothGenders))
+    if (!title.isEmpty() && JobTitle::forEveryGender(Beruf))
         return u" um die Stelle als " + title;
     return asJob(Beruf);
 }
@@ -97,30 +111,33 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
 {
     const QString &B = r.Beruf;
     const QString einenB = JobTitle::sought(B);
-    const QString R = printedPlace(r.Artikel, name, r.Anzeigendatum, source);
+    const QString R = printedPlace(r.Artikel, name, r.Anzeigendatum, source).joined();
+    // "Annonce" is a printed paper's word: an advert at the Agentur für Arbeit or on a portal is
+    // a "Stellenanzeige".
+    const QString annonce = ValueFrames::advertPlace(name).isEmpty() ? QStringLiteral("Annonce") : QStringLiteral("Stellenanzeige");
     const QString dort = u" Für die dort ausgeschriebene Stelle" + asJob(B) + u" möchte ich mich bewerben. ";
     const KindGroup group = kindGroup(r.BerufsArt);
 
     // With the article "dem" the first variant reads the same for every kind but workers.
     if (r.VarianteStellenangebot == 0 && r.Artikel == u"dem" && group != KindGroup::Worker)
-        return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
+        return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + dort;
 
     switch (group) {
     case KindGroup::Standard:
         switch (r.VarianteStellenangebot) {
         case 0:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + dort;
         case 1:
-            return u"Ihrer Annonce " + R + u" konnte ich entnehmen, dass Sie " + einenB
+            return u"Ihrer " + annonce + u" " + R + u" konnte ich entnehmen, dass Sie " + einenB
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
             return u"die interessante " + advert(source, r.Artikel, name) + u" " + R
                    + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen " + einenB
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + u" Sie suchen " + einenB
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen."
                    + u" Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
                    + asOwnJob(B) + u" bewerben zu dürfen. ";
         case 5:
@@ -156,19 +173,19 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
     case KindGroup::Management:
         switch (r.VarianteStellenangebot) {
         case 0:
-            return u"mit großem Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
+            return u"mit großem Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + dort;
         case 1:
-            return u"Ihrer Annonce " + R + u" konnte ich mit Freude entnehmen, dass Sie " + einenB
+            return u"Ihrer " + annonce + u" " + R + u" konnte ich mit Freude entnehmen, dass Sie " + einenB
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
             return u"die interessante " + advert(source, r.Artikel, name) + u" " + R
                    + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen "
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + u" Sie suchen "
                    + JobTitle::sought(B, QStringLiteral("passend"))
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
+            return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen."
                    + u" Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
                    + asOwnJob(B) + u" bewerben zu dürfen. ";
         case 5:
@@ -286,13 +303,16 @@ std::optional<QString> pupilPhrase(const Bewerbungsdaten &r, const LetterGenerat
     const bool dem = !internet && r.Artikel == u"dem";
     const bool newspaperApprenticeship = source == Source::Newspaper && !internship;
 
-    const QString place = internet ? internetPlace(r) : printedPlace(r.Artikel, name, r.Anzeigendatum, source);
+    const PrintedPlace printed =
+        internet ? PrintedPlace{QString(), internetPlace(r)} : printedPlace(r.Artikel, name, r.Anzeigendatum, source);
 
+    // The advert's own date stays with the advert where the verb comes between.
     QString opening = QStringLiteral("ich habe Ihre Anzeige");
-    if (sector >= 2 && sector <= 4)
-        opening = QStringLiteral("Ihre Anzeige habe ich");
-    else if (sector == 5 && newspaperApprenticeship)
-        opening = QStringLiteral("Ihre Anzeige habe ich");
+    QString place = printed.joined();
+    if ((sector >= 2 && sector <= 4) || (sector == 5 && newspaperApprenticeship)) {
+        opening = u"Ihre Anzeige" + printed.advert + u" habe ich";
+        place = printed.place;
+    }
     if ((sector == 0 || sector == 5) && internet && hp == 0)
         opening = QStringLiteral("ich habe die Anzeige");
 
@@ -330,7 +350,7 @@ std::optional<QString> pupilPhrase(const Bewerbungsdaten &r, const LetterGenerat
     }
     if (sector == 0 && dem && !job.endsWith(u' '))
         job += u' ';
-    return opening + u" " + place + u" gelesen." + job;
+    return opening + (place.isEmpty() ? QString() : QString(u" " + place)) + u" gelesen." + job;
 }
 
 std::optional<QString> germanPhrase(const Bewerbungsdaten &r, const LetterGeneratorState &s, Source source,

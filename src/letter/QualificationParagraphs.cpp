@@ -59,6 +59,17 @@ QString sectorKnowledge(const QString &B)
     return u"Kenntnisse der Branche " + B;
 }
 
+
+// Work in a sector: "in der Branche Logistik"; a sector typed with its adjective by its own
+// phrase, "im öffentlichen Dienst", "in der sozialen Arbeit" (not "in der Branche öffentlicher
+// Dienst").
+QString inSector(const QString &B)
+{
+    if (const QString in = ValueFrames::knowledgeIn(B); !B.isEmpty() && B.at(0).isLower() && in != u"in " + B.simplified())
+        return in;
+    return u"in der Branche " + B;
+}
+
 } // namespace
 
 QualificationParagraphs::Flags QualificationParagraphs::flags(const Bewerbungsdaten &r,
@@ -253,14 +264,15 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
     // after "auf dem Gebiet": the keywords then follow a colon.
     if (!std::all_of(fields.cbegin(), fields.cend(), ValueFrames::namesAField)) {
         const QString listed = ValueFrames::withFullStop(list);
-        const QString branche = u"in der Branche " + B + u" gearbeitet";
+        const QString branche = inSector(B) + u" gearbeitet";
         switch (variant) {
         case 0:
-            return (withB ? QString(u"Darüber hinaus habe ich bereits " + branche + u" und bringe mit, was Sie fordern: ")
+            // After the inverted first clause the second keeps its subject.
+            return (withB ? QString(u"Darüber hinaus habe ich bereits " + branche + u", und ich bringe mit, was Sie fordern: ")
                           : QStringLiteral("Darüber hinaus bringe ich mit, was Sie fordern: "))
                    + listed;
         case 1:
-            return (withB ? QString(u"Entsprechend Ihrer Forderung habe ich bereits " + branche + u" und bringe mit: ")
+            return (withB ? QString(u"Entsprechend Ihrer Forderung habe ich bereits " + branche + u", und ich bringe mit: ")
                           : QStringLiteral("Entsprechend Ihrer Forderung bringe ich mit: "))
                    + listed;
         case 2:
@@ -283,17 +295,17 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
     case 0:
         // The library's "... in der Branche B gearbeitet." lacks its verb.
         if (row == 0)
-            return u"Von Vorteil ist, dass ich bereits in der Branche " + B + u" gearbeitet habe.";
+            return u"Von Vorteil ist, dass ich bereits " + inSector(B) + u" gearbeitet habe.";
         if (!withB)
             return u"Darüber hinaus habe ich Erfahrungen " + gebiet + list + u".";
-        return u"Darüber hinaus habe ich bereits in der Branche " + B + u" gearbeitet und Erfahrungen " + gebiet + list
+        return u"Darüber hinaus habe ich bereits " + inSector(B) + u" gearbeitet und Erfahrungen " + gebiet + list
                + u" gesammelt.";
     case 1:
         if (row == 0)
-            return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B + u" gearbeitet.";
+            return u"Entsprechend Ihrer Forderung habe ich bereits " + inSector(B) + u" gearbeitet.";
         if (!withB)
             return u"Entsprechend Ihrer Forderung habe ich Erfahrungen " + gebiet + list + u".";
-        return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B
+        return u"Entsprechend Ihrer Forderung habe ich bereits " + inSector(B)
                + u" gearbeitet, und ich verfüge über Fachwissen " + gebiet + list + u".";
     case 2:
         if (row == 0)
@@ -402,8 +414,9 @@ QString QualificationParagraphs::pupilInternships(const Bewerbungsdaten &r)
         return {};
     if (internships.size() == 1) {
         const auto &[company, occupation] = internships.first();
-        return rtfEscaped(QString(u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum bei "
-                                  + company + (occupation.isEmpty() ? QString() : QString(u" als " + occupation))
+        return rtfEscaped(QString(u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum "
+                                  + ValueFrames::atEmployer(company, !occupation.isEmpty())
+                                  + (occupation.isEmpty() ? QString() : QString(u" als " + occupation))
                                   + u" verschaffen. Diese Tätigkeit hat mir sehr gut gefallen und hat mir geholfen, mich für "
                                     u"diesen Berufszweig zu entscheiden."));
     }

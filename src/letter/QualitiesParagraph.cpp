@@ -153,13 +153,18 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
                                                  "Teamarbeit ein. ")
                                 : QString());
         if (VE == 4) {
-            QStringList done = {QStringLiteral("habe ich Führungskompetenz bewiesen")};
-            if (people)
-                done << QStringLiteral("bin gerne und geschickt mit Menschen umgegangen");
-            if (assertive)
-                done << (people ? QStringLiteral("habe mich, wo es nötig war, im Einklang mit dem Team durchgesetzt")
-                                : QStringLiteral("mich, wo es nötig war, im Einklang mit dem Team durchgesetzt"));
-            text = u"In meiner bisherigen leitenden Funktion " + LetterRun::listed(done) + u". ";
+            // After the inverted first clause a clause of another auxiliary keeps its subject
+            // ("…, und ich bin … umgegangen"); one of the same shares it ("bewiesen und mich …
+            // durchgesetzt").
+            QString done = QStringLiteral("habe ich Führungskompetenz bewiesen");
+            if (people && assertive)
+                done += QStringLiteral(", ich bin gerne und geschickt mit Menschen umgegangen, und ich habe mich, wo es nötig "
+                                       "war, im Einklang mit dem Team durchgesetzt");
+            else if (people)
+                done += QStringLiteral(", und ich bin gerne und geschickt mit Menschen umgegangen");
+            else if (assertive)
+                done += QStringLiteral(" und mich, wo es nötig war, im Einklang mit dem Team durchgesetzt");
+            text = u"In meiner bisherigen leitenden Funktion " + done + u". ";
         }
         if (VE == 2 || VE == 5)
             text = (people ? QStringLiteral("Führungskompetenz und der geschickte Umgang mit Menschen waren wichtige Grundlagen "

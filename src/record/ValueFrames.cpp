@@ -548,6 +548,61 @@ QString joinedList(const QStringList &items)
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u" und " + items.last();
 }
 
+// A person a course qualifies for, told by the end of the title's head noun: its gender and its
+// dative after "zum"/"zur" ("Bilanzbuchhalter", "Hygienebeauftragter" → "Hygienebeauftragten",
+// "Wundexperte" → "Wundexperten", "Betreuungskraft").
+struct PersonNoun
+{
+    Gender gender;
+    QString dative;
+};
+
+std::optional<PersonNoun> personNoun(const QString &word)
+{
+    const QString w = word.toLower();
+    if (w.size() < 4)
+        return std::nullopt;
+    // Nouns from adjectives: "-beauftragter", "-sachverständige".
+    for (const char16_t *stem : {u"beauftragt", u"sachverständig", u"bevollmächtigt", u"angestellt"}) {
+        const QString s = QString::fromUtf16(stem);
+        if (w.endsWith(s + u"er"))
+            return PersonNoun{Gender::Masculine, word.chopped(1) + u"n"};
+        if (w.endsWith(s + u"e"))
+            return PersonNoun{Gender::Feminine, word + u"n"};
+    }
+    // "-kraft", "-fachfrau", "-kauffrau": feminine nouns of every applicant.
+    if (endsWithAny(w, {u"kraft", u"frau"}))
+        return PersonNoun{Gender::Feminine, word};
+    if (endsWithAny(w, {u"fachmann", u"kaufmann"}))
+        return PersonNoun{Gender::Masculine, word};
+    // Nouns declined weakly: "zum Wundexperten", "zum Pädagogen", "zum Assistenten".
+    static const char16_t *const weak[] = {u"experte", u"pädagoge", u"assistent", u"referent", u"therapeut", u"spezialist",
+                                           u"psychologe", u"logopäde"};
+    // Nouns whose dative is the nominative: "zum Bilanzbuchhalter", "zum Fachwirt", "zum Mediator".
+    static const char16_t *const strong[] = {
+        u"berater", u"fachwirt", u"betriebswirt", u"buchhalter", u"meister", u"techniker", u"mediator", u"begleiter",
+        u"leiter", u"helfer", u"fahrer", u"ausbilder", u"betreuer", u"trainer", u"coach", u"master", u"manager",
+        u"moderator", u"auditor", u"koordinator", u"prüfer", u"gutachter", u"planer", u"dolmetscher", u"übersetzer",
+        u"ingenieur", u"administrator", u"entwickler", u"programmierer", u"designer", u"kaufmann", u"fachkaufmann",
+        u"sanitäter", u"disponent", u"operator", u"schweißer", u"kontrolleur", u"sekretär", u"kosmetiker", u"erzieher",
+        u"pfleger", u"wirt"};
+    for (const char16_t *noun : weak) {
+        const QString n = QString::fromUtf16(noun);
+        if (w.endsWith(n))
+            return PersonNoun{Gender::Masculine, word + (n.endsWith(u'e') ? u"n" : u"en")};
+        if (w.endsWith((n.endsWith(u'e') ? n.chopped(1) : n) + u"in"))
+            return PersonNoun{Gender::Feminine, word};
+    }
+    for (const char16_t *noun : strong) {
+        const QString n = QString::fromUtf16(noun);
+        if (w.endsWith(n))
+            return PersonNoun{Gender::Masculine, word};
+        if (w.endsWith(n + u"in"))
+            return PersonNoun{Gender::Feminine, word};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const QList<ValueFrames::Frame> &ValueFrames::inventory()
@@ -556,7 +611,7 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
         {"letter", "opening: the job applied for", Kind::JobTitle, "Für die dort ausgeschriebene Stelle als …"},
         {"letter", "opening: the job the employer seeks", Kind::JobTitle, "dass Sie einen …/eine … suchen"},
         {"letter", "opening: a newspaper", Kind::AdvertSource, "Ihre Annonce in der …/im …"},
-        {"letter", "opening: another source", Kind::AdvertSource, "bei der …/am …/auf …"},
+        {"letter", "opening: another source", Kind::AdvertSource, "Ihre Anzeige vom … bei der …/am …/auf …"},
         {"letter", "English opening: the source", Kind::AdvertSource, "advertised in the …/at the …/on the …/on …/through the …"},
         {"letter", "experience: the job and its employer", Kind::Employer, "als … im …/beim …/bei der Firma …"},
         {"letter", "experience: the position's field", Kind::RegionOrField, "Mein Tätigkeitsfeld ist der/die/das …"},
@@ -567,7 +622,7 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
         {"letter", "pupils' internships", Kind::Employer, "in meinem Praktikum im …/beim …/bei der Firma …"},
         {"letter", "requirement: the sector", Kind::RegionOrField, "in der Branche …"},
         {"letter", "requirement: the advert's keywords", Kind::KnowledgeItem, "auf dem Gebiet … | Folgendes bringe ich mit: …"},
-        {"letter", "courses", Kind::CourseTitle, "… habe ich besucht: …"},
+        {"letter", "courses", Kind::CourseTitle, "… habe ich besucht: … | eine Weiterbildung zum …/zur … absolviert"},
         {"letter", "English key strengths: the job and its employer", Kind::Employer, "as a … at the …/at …/in the …"},
         {"letter", "other knowledge", Kind::KnowledgeItem,
          "Kenntnisse in …/im …/in der …/im Umgang mit …/in der Führung von …"},
@@ -834,6 +889,78 @@ ValueFrames::Salary ValueFrames::salary(const QString &typed)
     if (const QRegularExpressionMatch m = range.match(text); m.hasMatch())
         return {Salary::Kind::Range, u"zwischen " + m.captured(1) + u" und " + m.captured(2)};
     return {Salary::Kind::Amount, u"bei " + text};
+}
+
+QString ValueFrames::courseQualification(const QString &title)
+{
+    const QString typed = title.simplified();
+    // "Weiterbildung zur Praxisanleiterin", "Lehrgang zum Fachwirt": the qualification as typed.
+    static const QRegularExpression named(
+        QStringLiteral("^(?:Weiterbildung|Fortbildung|Ausbildung|Zusatzausbildung|Qualifizierung|Qualifikation|Lehrgang|"
+                       "Kurs|Zertifizierung|Schulung|Umschulung)\\s+(zu[mr]\\s+\\S.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = named.match(typed); m.hasMatch())
+        return m.captured(1);
+    // The head is a noun of the name's opening words, before what names the field or the
+    // authority ("für", "im", "nach § 43b", "(IHK)"). A title of both genders ("Praxisanleiter/in") fits neither "zum" nor
+    // "zur" and keeps its title frame.
+    const QStringList words = typed.split(u' ', Qt::SkipEmptyParts);
+    qsizetype end = 0;
+    while (end < words.size()) {
+        const QString &w = words.at(end);
+        const bool describing = w.at(0).isLower() && (adjectiveEnding(w) > 0 || w.startsWith(u"geprüft"));
+        if ((!w.at(0).isUpper() && !describing) || w.startsWith(u'(') || w.contains(u'/') || w.contains(u'*') || w.contains(u':'))
+            break;
+        ++end;
+    }
+    if (end < words.size() && (words.at(end).contains(u'/') || words.at(end).contains(u'*') || words.at(end).contains(u':')))
+        return {};
+    // The field may follow the head ("Techniker Maschinenbau", "Wundexperte ICW"): the last
+    // person noun of the opening words is the head.
+    qsizetype head = end - 1;
+    std::optional<PersonNoun> person;
+    for (; head >= 0 && !person; --head)
+        person = personNoun(words.at(head));
+    if (!person)
+        return {};
+    ++head;
+    // The words before the head describe it ("Geprüfter", "Staatlich geprüfte", "Zertifizierter"):
+    // adjectives take the dative's ending after the article in "zum"/"zur"; a name part before
+    // the head ("Scrum Master") stays as typed.
+    QStringList out = words;
+    for (qsizetype i = 0; i < head; ++i) {
+        const QString lower = out.at(i).toLower();
+        const bool participle = (lower.startsWith(u"ge") || endsWithAny(lower, {u"ierte", u"ierter"}))
+                                && endsWithAny(lower, {u"te", u"ter"});
+        if (participle || adjectiveEnding(out.at(i)) > 0) {
+            QString stem = out.at(i);
+            stem.chop(stem.endsWith(u'e') ? 1 : 2);
+            out[i] = stem + u"en";
+        }
+    }
+    out[head] = person->dative;
+    return (person->gender == Gender::Feminine ? QStringLiteral("zur ") : QStringLiteral("zum ")) + out.join(u' ');
+}
+
+QString ValueFrames::courseOfItsKind(const QString &title)
+{
+    // The head is the last word of the name's opening words ("Kinaesthetics Grundkurs",
+    // "Hygieneschulung nach IfSG"); it names the kind of course.
+    const QString typed = title.simplified();
+    const QStringList words = typed.split(u' ', Qt::SkipEmptyParts);
+    qsizetype end = 0;
+    while (end < words.size() && words.at(end).at(0).isUpper() && !words.at(end).startsWith(u'('))
+        ++end;
+    if (end == 0)
+        return {};
+    const QString head = words.at(end - 1).toLower();
+    if (endsWithAny(head, {u"kurs", u"lehrgang", u"workshop"}))
+        return u"einen " + typed;
+    if (endsWithAny(head, {u"schulung", u"unterweisung"}))
+        return u"eine " + typed;
+    if (endsWithAny(head, {u"training", u"seminar", u"coaching"}))
+        return u"ein " + typed;
+    return {};
 }
 
 QString ValueFrames::withFullStop(const QString &text)

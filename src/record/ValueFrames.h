@@ -104,6 +104,18 @@ struct Salary
 };
 Salary salary(const QString &typed);
 
+// The qualification a course leads to, where its title names a person ("Bilanzbuchhalter
+// (IHK)", "Betreuungskraft nach § 43b SGB XI", "Geprüfter Fachwirt"), after "Weiterbildung":
+// "zum Bilanzbuchhalter (IHK)", "zur Betreuungskraft nach § 43b SGB XI", "zum Geprüften
+// Fachwirt"; empty for a course named by its topic ("Excel für Fortgeschrittene", "Palliative
+// Care") or a title of both genders ("Praxisanleiter/in"), which stands after a colon.
+QString courseQualification(const QString &title);
+
+// A course whose title names its kind ("Barista-Kurs", "HACCP-Schulung", "Verkaufstraining")
+// with its indefinite article in the accusative: "einen Barista-Kurs", "eine HACCP-Schulung",
+// "ein Verkaufstraining"; empty for any other title. It is no "Weiterbildungskurs: Barista-Kurs".
+QString courseOfItsKind(const QString &title);
+
 // A sentence's end after a typed value: no second full stop after one that ends an
 // abbreviation ("45.000 EUR p.a.").
 QString withFullStop(const QString &text);

@@ -458,6 +458,30 @@ private Q_SLOTS:
         QFETCH(QString, sought);
         QCOMPARE(JobTitle::sought(typed, u"passend"_qs), sought);
     }
+
+    // A title written for every gender is the advert's, not the applicant's own form.
+    void forEveryGender_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("every");
+        QTest::newRow("advert's mark") << u"Steuerfachangestellte (m/w/d)"_qs << true;
+        QTest::newRow("mark in another order") << u"Pflegefachkraft (w/m/d)"_qs << true;
+        QTest::newRow("mark without brackets") << u"Lagerist m/w/d"_qs << true;
+        QTest::newRow("all genders") << u"Sales Manager (all genders)"_qs << true;
+        QTest::newRow("both forms") << u"Koch/Köchin"_qs << true;
+        QTest::newRow("star") << u"Erzieher*in"_qs << true;
+        QTest::newRow("capital I") << u"ErzieherIn"_qs << true;
+        QTest::newRow("own masculine form") << u"Sozialarbeiter"_qs << false;
+        QTest::newRow("own feminine form") << u"Bürokauffrau"_qs << false;
+        QTest::newRow("field after the title") << u"Sachbearbeiter Buchhaltung"_qs << false;
+    }
+
+    void forEveryGender()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, every);
+        QCOMPARE(JobTitle::forEveryGender(typed), every);
+    }
 };
 
 QTEST_MAIN(TestJobTitle)

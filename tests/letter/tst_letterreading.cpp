@@ -84,6 +84,32 @@ const QStringList &startForms()
     return forms;
 }
 
+// The employer's sector as typed in the requirements panel, a noun or an adjective's phrase.
+const QStringList &sectors()
+{
+    static const QStringList list = {u"Logistik"_qs, u"öffentlicher Dienst"_qs, u"Gesundheitswesen"_qs,
+                                     u"IT"_qs,       u"Einzelhandel"_qs,         u"öffentliche Verwaltung"_qs};
+    return list;
+}
+
+// Keywords of the advert as the wizard's example has them typed: a field, or a proof or
+// experience, which is no field ("auf dem Gebiet Exporterfahrung").
+const QList<std::pair<QString, bool>> &keywords()
+{
+    static const QList<std::pair<QString, bool>> list = {
+        {u"Kommissionierung"_qs, true}, {u"Exporterfahrung"_qs, false}, {u"Lagerlogistik"_qs, true},
+        {u"Staplerschein"_qs, false},   {u"SAP-Kenntnisse"_qs, false},  {u"Zollabwicklung"_qs, true},
+        {u"Teamfähigkeit"_qs, false}};
+    return list;
+}
+
+// The advert's date as typed, or none.
+const QStringList &advertDates()
+{
+    static const QStringList dates = {u"28.11.2026"_qs, u"3.12.2026"_qs, QString()};
+    return dates;
+}
+
 // The notice periods an employed applicant types: spans, and the day or week the notice ends.
 const QStringList &noticeForms()
 {
@@ -106,25 +132,26 @@ const QList<QStringList> &languageAnswers()
     return answers;
 }
 
-// Job titles as adverts print them: feminine, masculine, with the genders addressed, English.
+// Job titles as the applicant types them: his own form (the sample applicant is a man), the
+// advert's title with the genders it addresses, both forms, English.
 const QStringList &jobTitles()
 {
     static const QStringList titles = {
-        u"Key Account Manager (m/w/d)"_qs,  u"Friseurin"_qs,           u"Lagerist (w/m/d)"_qs,
-        u"Steuerfachangestellte (m/w/d)"_qs, u"Head of Finance (m/f/d)"_qs, u"Bürokauffrau"_qs,
+        u"Key Account Manager (m/w/d)"_qs,  u"Friseur"_qs,             u"Lagerist (w/m/d)"_qs,
+        u"Steuerfachangestellte (m/w/d)"_qs, u"Head of Finance (m/f/d)"_qs, u"Bürokaufmann"_qs,
         u"Industriemechaniker"_qs,          u"Pflegefachkraft (m/w/d)"_qs, u"Software Engineer"_qs,
         u"Kaufmännischer Angestellter"_qs,  u"Sales Manager (all genders)"_qs, u"Assistenz der Geschäftsführung (w/m/d)"_qs,
         u"Erzieher*in"_qs,                  u"Koch/Köchin"_qs,               u"Gesundheits- und Krankenpfleger"_qs,
-        u"Pflegefachfrau"_qs,               u"Medizinische Fachangestellte"_qs, u"Verkäuferin"_qs,
+        u"Pflegefachmann"_qs,               u"Medizinischer Fachangestellter"_qs, u"Verkäufer"_qs,
         u"Kaufmann im Einzelhandel"_qs,     u"Fachkraft für Lagerlogistik (m/w/d)"_qs, u"Berufskraftfahrer"_qs,
-        u"Elektroniker für Betriebstechnik"_qs, u"Kfz-Mechatroniker (m/w/d)"_qs, u"Bäckereifachverkäuferin"_qs,
-        u"Sachbearbeiterin Buchhaltung"_qs, u"Verwaltungsfachangestellte (m/w/d)"_qs, u"Altenpfleger"_qs,
-        u"Zahnmedizinische Fachangestellte"_qs, u"Bankkaufmann"_qs,  u"Projektleiter (m/w/d)"_qs,
-        u"Teamleiterin Kundenservice"_qs,   u"Hotelfachfrau"_qs,         u"Servicekraft (m/w/d)"_qs,
+        u"Elektroniker für Betriebstechnik"_qs, u"Kfz-Mechatroniker (m/w/d)"_qs, u"Bäckereifachverkäufer"_qs,
+        u"Sachbearbeiter Buchhaltung"_qs,   u"Verwaltungsfachangestellte (m/w/d)"_qs, u"Altenpfleger"_qs,
+        u"Zahnmedizinischer Fachangestellter"_qs, u"Bankkaufmann"_qs, u"Projektleiter (m/w/d)"_qs,
+        u"Teamleiter Kundenservice"_qs,     u"Hotelfachmann"_qs,         u"Servicekraft (m/w/d)"_qs,
         u"Reinigungskraft"_qs,              u"Tischler/in"_qs,           u"Anlagenmechaniker SHK"_qs,
-        u"Mitarbeiter Empfang (m/w/d)"_qs,  u"Sozialarbeiterin"_qs,      u"Heilerziehungspfleger"_qs,
-        u"Fachinformatiker für Systemintegration"_qs, u"Personalreferentin"_qs, u"Steuerberater (m/w/d)"_qs,
-        u"Lehrer für Mathematik"_qs,        u"Physiotherapeutin"_qs,     u"Kassierer/in"_qs,
+        u"Mitarbeiter Empfang (m/w/d)"_qs,  u"Sozialarbeiter"_qs,        u"Heilerziehungspfleger"_qs,
+        u"Fachinformatiker für Systemintegration"_qs, u"Personalreferent"_qs, u"Steuerberater (m/w/d)"_qs,
+        u"Lehrer für Mathematik"_qs,        u"Physiotherapeut"_qs,       u"Kassierer/in"_qs,
         u"Disponent (m/w/d)"_qs,            u"Maler und Lackierer"_qs,   u"Einkäufer"_qs,
     };
     return titles;
@@ -137,6 +164,9 @@ struct Newspaper
     QString name;
     QString article;
     QString place;
+    // A newspaper's date is its issue's ("in der Welt vom 3.12.2026"); any other source's date
+    // is the advert's ("Ihre Anzeige vom 3.12.2026 … auf Instagram").
+    bool issues = true;
 };
 
 const QList<Newspaper> &newspapers()
@@ -144,7 +174,7 @@ const QList<Newspaper> &newspapers()
     static const QList<Newspaper> list = {
         {u"Süddeutsche Zeitung"_qs, u"der"_qs, u"in der Süddeutschen Zeitung"_qs},
         {u"Frankfurter Allgemeine Zeitung"_qs, u"der"_qs, u"in der Frankfurter Allgemeinen Zeitung"_qs},
-        {u"Die Welt"_qs, u"der"_qs, u"in der „Welt“"_qs},
+        {u"Die Welt"_qs, u"der"_qs, u"in der Welt"_qs},
         {u"Der Tagesspiegel"_qs, u"dem"_qs, u"im Tagesspiegel"_qs},
         {u"Neue Westfälische"_qs, u"der"_qs, u"in der Neuen Westfälischen"_qs},
         {u"Kölner Stadt-Anzeiger"_qs, u"dem"_qs, u"im Kölner Stadt-Anzeiger"_qs},
@@ -153,7 +183,7 @@ const QList<Newspaper> &newspapers()
         {u"Westdeutsche Allgemeine Zeitung"_qs, u"der"_qs, u"in der Westdeutschen Allgemeinen Zeitung"_qs},
         {u"Sächsische Zeitung"_qs, u"der"_qs, u"in der Sächsischen Zeitung"_qs},
         {u"Rheinische Post"_qs, u"der"_qs, u"in der Rheinischen Post"_qs},
-        {u"Die Zeit"_qs, u"der"_qs, u"in der „Zeit“"_qs},
+        {u"Die Zeit"_qs, u"der"_qs, u"in der Zeit"_qs},
         {u"Handelsblatt"_qs, u"dem"_qs, u"im Handelsblatt"_qs},
         {u"Berliner Morgenpost"_qs, u"der"_qs, u"in der Berliner Morgenpost"_qs},
         {u"Stuttgarter Zeitung"_qs, u"der"_qs, u"in der Stuttgarter Zeitung"_qs},
@@ -177,26 +207,26 @@ const QList<Newspaper> &newspapers()
         {u"Lübecker Nachrichten"_qs, u"den"_qs, u"in den Lübecker Nachrichten"_qs},
         {u"Schwarzwälder Bote"_qs, u"dem"_qs, u"im Schwarzwälder Boten"_qs},
         // Sources that are no newspaper, with the article the applicant picks for them.
-        {u"Agentur für Arbeit"_qs, u"der"_qs, u"bei der Agentur für Arbeit"_qs},
-        {u"Jobbörse der Agentur für Arbeit"_qs, u"der"_qs, u"in der Jobbörse der Agentur für Arbeit"_qs},
-        {u"Jobcenter Kreis Gütersloh"_qs, u"dem"_qs, u"beim Jobcenter Kreis Gütersloh"_qs},
-        {u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, u"am Schwarzen Brett der Hochschule"_qs},
-        {u"Schwarzes Brett"_qs, u"dem"_qs, u"am Schwarzen Brett"_qs},
-        {u"StepStone"_qs, QString(), u"auf StepStone"_qs},
-        {u"Indeed"_qs, u"der"_qs, u"auf Indeed"_qs},
-        {u"XING"_qs, QString(), u"auf XING"_qs},
-        {u"LinkedIn"_qs, QString(), u"auf LinkedIn"_qs},
-        {u"meinestadt.de"_qs, QString(), u"auf meinestadt.de"_qs},
-        {u"Berufsinformationszentrum"_qs, u"dem"_qs, u"im Berufsinformationszentrum"_qs},
-        {u"IHK-Lehrstellenbörse"_qs, u"der"_qs, u"in der IHK-Lehrstellenbörse"_qs},
-        {u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, u"auf der Ausbildungsmesse Bielefeld"_qs},
-        {u"Arbeitsagentur"_qs, u"der"_qs, u"bei der Arbeitsagentur"_qs},
-        {u"Handwerkskammer Dortmund"_qs, u"der"_qs, u"bei der Handwerkskammer Dortmund"_qs},
-        {u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, u"auf der Homepage der Stadt Bielefeld"_qs},
-        {u"Kleinanzeigen"_qs, QString(), u"auf Kleinanzeigen"_qs},
-        {u"Facebook"_qs, QString(), u"auf Facebook"_qs},
-        {u"Instagram"_qs, QString(), u"auf Instagram"_qs},
-        {u"Azubiyo"_qs, QString(), u"auf Azubiyo"_qs},
+        {u"Agentur für Arbeit"_qs, u"der"_qs, u"bei der Agentur für Arbeit"_qs, false},
+        {u"Jobbörse der Agentur für Arbeit"_qs, u"der"_qs, u"in der Jobbörse der Agentur für Arbeit"_qs, false},
+        {u"Jobcenter Kreis Gütersloh"_qs, u"dem"_qs, u"beim Jobcenter Kreis Gütersloh"_qs, false},
+        {u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, u"am Schwarzen Brett der Hochschule"_qs, false},
+        {u"Schwarzes Brett"_qs, u"dem"_qs, u"am Schwarzen Brett"_qs, false},
+        {u"StepStone"_qs, QString(), u"auf StepStone"_qs, false},
+        {u"Indeed"_qs, u"der"_qs, u"auf Indeed"_qs, false},
+        {u"XING"_qs, QString(), u"auf XING"_qs, false},
+        {u"LinkedIn"_qs, QString(), u"auf LinkedIn"_qs, false},
+        {u"meinestadt.de"_qs, QString(), u"auf meinestadt.de"_qs, false},
+        {u"Berufsinformationszentrum"_qs, u"dem"_qs, u"im Berufsinformationszentrum"_qs, false},
+        {u"IHK-Lehrstellenbörse"_qs, u"der"_qs, u"in der IHK-Lehrstellenbörse"_qs, false},
+        {u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, u"auf der Ausbildungsmesse Bielefeld"_qs, false},
+        {u"Arbeitsagentur"_qs, u"der"_qs, u"bei der Arbeitsagentur"_qs, false},
+        {u"Handwerkskammer Dortmund"_qs, u"der"_qs, u"bei der Handwerkskammer Dortmund"_qs, false},
+        {u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, u"auf der Homepage der Stadt Bielefeld"_qs, false},
+        {u"Kleinanzeigen"_qs, QString(), u"auf Kleinanzeigen"_qs, false},
+        {u"Facebook"_qs, QString(), u"auf Facebook"_qs, false},
+        {u"Instagram"_qs, QString(), u"auf Instagram"_qs, false},
+        {u"Azubiyo"_qs, QString(), u"auf Azubiyo"_qs, false},
         {u"Gemeindeblatt Steinhagen"_qs, u"dem"_qs, u"im Gemeindeblatt Steinhagen"_qs},
         {u"Westfalen-Blatt"_qs, u"dem"_qs, u"im Westfalen-Blatt"_qs},
     };
@@ -319,7 +349,13 @@ struct Case
 
     int style() const { return pick[Style]; }
     int quality() const { return pick[Quality]; } // 9: all, 10: none
-    QString start() const { return startForms().at(pick[Start]); }
+    // A pupil has no notice to give: he answers with his school's end where an adult names
+    // his notice.
+    QString start() const
+    {
+        const QString form = startForms().at(pick[Start]);
+        return pupil() && form.contains(u"Kündigung"_qs) ? u"nach den Abschlussprüfungen"_qs : form;
+    }
     int styleOf(int section) const { return (style() + section) % 6; }
     bool pupil() const { return kind == Kind::Apprenticeship || kind == Kind::Internship; }
     bool leading() const { return kind == Kind::Management && pick[Leading] != 2; }
@@ -333,7 +369,7 @@ struct Case
     }
 
     const typedvalues::Value &employer() const { return typedvalues::employers().at(pick[Employer]); }
-    const QString &course() const { return typedvalues::courses().at(pick[Course]); }
+    const typedvalues::Value &course() const { return typedvalues::courses().at(pick[Course]); }
     const typedvalues::Value &task() const { return typedvalues::tasks().at(pick[Task]); }
     const typedvalues::Value &study() const { return typedvalues::studySubjects().at(pick[Study]); }
     const typedvalues::Value &knowledge() const { return typedvalues::knowledge().at(pick[Knowledge]); }
@@ -354,13 +390,13 @@ struct Case
 void apply(const Case &c, Letter &l)
 {
     Bewerbungsdaten r = SampleApplication::record();
-    static const QStringList advertDates = {u"28.11.2026"_qs, u"3.12.2026"_qs, QString()};
     static const QStringList ages = {QString(), u"53"_qs, u"58"_qs};
     QStringList answers = {
         u"Firmenname=Nordwerk GmbH"_qs, u"Ansprech=j"_qs, u"Geschlecht=Frau"_qs, u"Anrede=Meier"_qs,
         u"StellenAngebotZ=j"_qs, u"Zeitung="_qs + c.newspaper().name, u"Artikel="_qs + c.newspaper().article,
-        u"Anzeigendatum="_qs + advertDates.at(c.pick[AdvertDate]),
-        u"Branche=Logistik"_qs, u"FirmaFachwissen1=Kommissionierung"_qs, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt="_qs + c.amount(), u"Vertraulich=j"_qs, u"Grund=1"_qs,
+        u"Anzeigendatum="_qs + advertDates().at(c.pick[AdvertDate]),
+        u"Branche="_qs + sectors().at(c.pick[Task] % sectors().size()),
+        u"FirmaFachwissen1="_qs + keywords().at(c.pick[Knowledge] % keywords().size()).first, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt="_qs + c.amount(), u"Vertraulich=j"_qs, u"Grund=1"_qs,
         u"WerdegangAusbildung1=j"_qs, u"FlagWerdegangTaetigkeit=1"_qs,
         u"Einleitungssatz1="_qs, u"Einleitungssatz2="_qs, u"Einleitungssatz="_qs,
         u"Bereich="_qs + c.region().first, u"Gebiet="_qs + c.field().first, u"Aufgabe="_qs + c.task().typed,
@@ -411,7 +447,7 @@ void apply(const Case &c, Letter &l)
     for (int n = 0; n < 5; ++n)
         r.*LetterFields::Stelle[n] = c.employer().typed;
     r.Ausbildungsstelle1 = c.employer().typed;
-    r.Weiterbildung1 = c.course();
+    r.Weiterbildung1 = c.course().typed;
     r.WerdegangWeiterbildung1 = u"j"_qs;
     r.SonstigeKenntnis1 = c.knowledge().typed;
     r.FlagSonstigekenntnisse1 = 1;
@@ -448,12 +484,6 @@ QString withUserTextsMarked(QString text, const Bewerbungsdaten &r)
         const QString value = (r.*field.text).trimmed();
         if (value.size() > 1)
             values << value;
-    }
-    // Tasks typed as a list stand in an English sentence item by item, joined by its own "and".
-    static const QRegularExpression joint(u",\\s*|\\s+und\\s+|\\s+sowie\\s+"_qs);
-    for (const QString &item : r.Aufgabe.split(joint, Qt::SkipEmptyParts)) {
-        if (item.trimmed().size() > 1 && !item.trimmed().endsWith(u'-'))
-            values << item.trimmed();
     }
     // A job title stands in the letter's sentences without the genders the advert addresses.
     static const QRegularExpression gendersAddressed(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
@@ -596,7 +626,6 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"each apprenticeship its own words", QRegularExpression(u"Ausbildung als [^.]* und meine Ausbildung als"_qs)},
         {"a region called a field", QRegularExpression(u"specialized in the field of"_qs)},
         {"\"MUSS\" in capitals", QRegularExpression(u"\\bMUSS\\b"_qs)},
-        {"an internship \"als Praktikant\"", QRegularExpression(u"Praktik(um|a) als Praktikant"_qs)},
         {"a date \"of\" a source that has no issues",
          QRegularExpression(u"advertised (on|through) [^.]* of \\d"_qs)},
         {"three clauses chained with \"und\"",
@@ -660,7 +689,10 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         static const QRegularExpression zum(u"\\bzum ([^ ]+)"_qs);
         for (auto it = zum.globalMatch(marked); it.hasNext();) {
             const auto m = it.next();
-            if (!dateAfterZum(m.captured(1)) && !m.captured(1).startsWith(u'§'))
+            // "Weiterbildung zum Bilanzbuchhalter": a role, no date.
+            const QString before = marked.left(m.capturedStart());
+            if (!dateAfterZum(m.captured(1)) && !m.captured(1).startsWith(u'§') && !before.endsWith(u"Weiterbildung "_qs)
+                && !before.endsWith(u"habe ich mich "_qs))
                 found << u"\"zum\" before no date: "_qs + around(marked, m.capturedStart(), m.capturedLength());
         }
     } else {
@@ -714,13 +746,21 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     const QString flat = plain.simplified();
     // The newspaper where the advert stood, declined after its article; English names it as it is.
     const bool newspaperNamed = c.offer();
+    const QString &advertDate = advertDates().at(c.pick[AdvertDate]);
     if (newspaperNamed && german) {
         ++exercised[u"newspaper"_qs];
         if (!flat.contains(c.newspaper().place))
             found << u"newspaper not declined: \""_qs + c.newspaper().place + u"\" missing in "_qs
                          + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 400);
-    } else if (newspaperNamed && c.newspaper().place.startsWith(u"in"_qs) && !c.newspaper().name.contains(u"börse"_qs)
-               && !c.newspaper().name.contains(u"zentrum"_qs)) {
+        // A newspaper's date is its issue's; any other source's is the advert's.
+        if (!advertDate.isEmpty()) {
+            const QRegularExpression advertDated(u"\\b(Anzeige|Annonce|Stellenanzeige|Zeitungsanzeige) vom "_qs
+                                                 + QRegularExpression::escape(advertDate) + u" "_qs);
+            if (c.newspaper().issues ? !flat.contains(c.newspaper().place + u" vom "_qs + advertDate)
+                                     : (flat.contains(c.newspaper().place + u" vom"_qs) || !advertDated.match(flat).hasMatch()))
+                found << u"the advert's date with its source: "_qs + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 200);
+        }
+    } else if (newspaperNamed && c.newspaper().issues) {
         // "advertised in Die Welt", "in the Süddeutsche Zeitung": the name's own article takes no "the".
         const QString &name = c.newspaper().name;
         const bool ownArticle = name.startsWith(u"Die "_qs) || name.startsWith(u"Der "_qs);
@@ -738,10 +778,8 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     }
     // Every typed value in a frame built to hold it.
     if (german) {
-        // The employer with its article and preposition.
-        // (A pupil's single internship still names its company after "bei": a longer phrase
-        // there breaks the line in the written text.)
-        if (!c.pupil() && flat.contains(c.employer().typed)) {
+        // The employer with its article and preposition, a pupil's internship's too.
+        if (flat.contains(c.employer().typed)) {
             ++exercised[u"employer"_qs];
             // A name that holds a comma closes it where the sentence goes on.
             const QRegularExpression open(QRegularExpression::escape(c.employer().written) + u" [a-zäöü]"_qs);
@@ -749,12 +787,28 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
                 found << u"employer without its article: \""_qs + c.employer().written + u"\" missing in "_qs
                              + around(flat, flat.indexOf(c.employer().typed), c.employer().typed.size());
         }
-        // A course by its title, after a colon, never as a field.
-        if (flat.contains(c.course())) {
+        // A course by its title, after a colon, never as a field; a course that qualifies for a
+        // role by the role, never as a course's title.
+        const QString &course = c.course().typed;
+        const QString &role = c.course().written;
+        if (role.startsWith(u"ein"_qs) && flat.contains(course)) {
+            // A course that names its kind: "Ich habe einen Barista-Kurs besucht", "mit einem …".
             ++exercised[u"course"_qs];
-            if (!flat.contains(u": "_qs + c.course()) || flat.contains(u"Gebiet "_qs + c.course())
-                || flat.contains(u"Gebieten "_qs + c.course()))
-                found << u"course title put as a field: "_qs + around(flat, flat.indexOf(c.course()), c.course().size());
+            const QString dative = role.startsWith(u"eine "_qs) ? QString(u"einer"_qs + role.mid(4))
+                                                               : QString(u"einem"_qs + role.mid(role.indexOf(u' ')));
+            if (!flat.contains(role + u" besucht"_qs) && !flat.contains(u"mit "_qs + dative))
+                found << u"a course that names its kind after a colon: \""_qs + role + u"\" expected in "_qs
+                             + around(flat, flat.indexOf(course), course.size());
+        } else if (!role.isEmpty() && (flat.contains(course) || flat.contains(role))) {
+            ++exercised[u"course"_qs];
+            if (!flat.contains(u"Weiterbildung "_qs + role) && !flat.contains(u"habe ich mich "_qs + role))
+                found << u"a role as a course's title: \""_qs + role + u"\" expected in "_qs
+                             + around(flat, flat.indexOf(course), course.size());
+        } else if (flat.contains(course)) {
+            ++exercised[u"course"_qs];
+            if (!flat.contains(u": "_qs + course) || flat.contains(u"Gebiet "_qs + course)
+                || flat.contains(u"Gebieten "_qs + course))
+                found << u"course title put as a field: "_qs + around(flat, flat.indexOf(course), course.size());
         }
         // The tasks with their article, or after a colon.
         static const QRegularExpression tasks(u"Hauptaufgaben umfass(en|ten) "_qs);
@@ -796,6 +850,9 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             found << u"\"Schulbildung\" after an apprenticeship: "_qs + around(flat, flat.indexOf(u"Schulbildung"_qs), 12);
         if (c.pupil() && flat.contains(u"meiner Qualifikation"_qs))
             found << u"a pupil's qualification: "_qs + around(flat, flat.indexOf(u"meiner Qualifikation"_qs), 20);
+        // A pupil has no notice to give.
+        if (c.pupil() && flat.contains(u"Kündigung"_qs))
+            found << u"a pupil's notice: "_qs + around(flat, flat.indexOf(u"Kündigung"_qs), 10);
         // An applicant free at once starts at once.
         if (c.pick[StartRoute] == 3 && flat.contains(u"nächsten Termin"_qs))
             found << u"a later date for one free at once: "_qs + around(flat, flat.indexOf(u"nächsten Termin"_qs), 15);
@@ -814,20 +871,33 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         for (auto it = asBoth.globalMatch(flat); it.hasNext();) {
             const auto m = it.next();
             const QString before = flat.mid(m.capturedStart(), m.capturedLength());
-            if (!before.contains(u"Stelle als"_qs) && !before.contains(u"platz als"_qs))
+            if (!before.contains(u"Stelle als"_qs) && !before.contains(u"stelle als"_qs) && !before.contains(u"platz als"_qs))
                 found << u"the applicant as both genders: "_qs + before;
+        }
+        // Nor as the advert's title for every gender ("Steuerfachangestellte (m/w/d)"), which
+        // may not be his own form: he applies for the position.
+        static const QRegularExpression mark(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
+        const QString &typedTitle = jobTitles().at(c.pick[Title]);
+        if (typedTitle.contains(mark)) {
+            const QString title = QString(typedTitle).remove(mark).trimmed();
+            const QRegularExpression asAdvertsTitle(u"\\bmich\\b[^.!?]*? als "_qs + QRegularExpression::escape(title) + u"\\b"_qs);
+            for (auto it = asAdvertsTitle.globalMatch(flat); it.hasNext();) {
+                const QString said = it.next().captured();
+                if (!said.contains(u"Stelle als"_qs) && !said.contains(u"stelle als"_qs) && !said.contains(u"platz als"_qs))
+                    found << u"the applicant as the advert's title: "_qs + said;
+            }
         }
     }
     if (c.language == Language::EnglishUntranslated) {
         // The tasks are the tasks typed, not the field of work.
         static const QRegularExpression tasks(u"My main tasks include(d)? "_qs);
-        static const QRegularExpression firstJoint(u",\\s*|\\s+und\\s+|\\s+sowie\\s+"_qs);
-        if (const auto m = tasks.match(flat);
-            m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(c.task().typed.split(firstJoint).first()))
+        if (const auto m = tasks.match(flat); m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(c.task().typed))
             found << u"English tasks that are no tasks: "_qs + around(flat, m.capturedStart(), 60);
         // A pupil's schooling; a graduate's education, not only his training.
         if (c.pupil() && flat.contains(u"Based on my qualifications"_qs))
             found << u"a pupil's qualifications"_qs;
+        if (c.pupil() && flat.contains(u"giving notice"_qs))
+            found << u"a pupil's notice in English"_qs;
         if (!c.pupil() && c.background() == Graduate && flat.contains(u"Based on my vocational training"_qs))
             found << u"a graduate's vocational training"_qs;
     }
@@ -836,6 +906,20 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     static const QRegularExpression genders(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
     if (flat.contains(u" als "_qs + QString(jobTitles().at(c.pick[Title])).remove(genders).trimmed()))
         ++exercised[u"title"_qs];
+    // An internship's role that only says "Praktikant" adds nothing after "Praktikum" (the role
+    // is typed, so the text as read, not the marked one).
+    static const QRegularExpression asIntern(u"Praktik(um|a) als Praktikant"_qs);
+    if (const auto m = asIntern.match(flat); m.hasMatch())
+        found << u"an internship \"als Praktikant\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
+    // A keyword that names no field stands in no field's frame.
+    if (const auto &[keyword, field] = keywords().at(c.pick[Knowledge] % keywords().size());
+        !field && (flat.contains(u"Gebiet "_qs + keyword) || flat.contains(u"Gebieten "_qs + keyword)))
+        found << u"a keyword put as a field: "_qs + around(flat, flat.indexOf(keyword), keyword.size());
+    // A source that has no issues was seen on a day, not "of" it.
+    static const QRegularExpression ofDate(u"advertised [^.]* of \\d"_qs);
+    if (!german && c.offer() && !c.newspaper().issues && ofDate.match(flat).hasMatch())
+        found << u"an English date \"of\" a source that has no issues: "_qs
+                     + around(flat, flat.indexOf(u"advertised"_qs), 80);
     // A typed amount that ends in an abbreviation keeps one full stop.
     static const QRegularExpression doubled(u"(?<![.])\\.\\.(?![.])"_qs);
     if (const auto m = doubled.match(flat); m.hasMatch())
@@ -890,7 +974,7 @@ void keepForReading(const Case &c, const QString &plain)
                                jobTitles().at(c.pick[Title]),
                                c.offer() ? c.newspaper().name : QString(),
                                c.employer().typed,
-                               c.course(),
+                               c.course().typed,
                                c.task().typed,
                                c.background() == Graduate && !c.pupil() ? c.study().typed : QString(),
                                c.knowledge().typed,

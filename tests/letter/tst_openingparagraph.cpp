@@ -1,8 +1,10 @@
 #include "letter/LetterGeneratorState.h"
 #include "letter/LetterRun.h"
+#include "letter/LetterWizardTexts.h"
 #include "letter/OpeningParagraph.h"
 #include "record/DateForms.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kd;
@@ -406,6 +408,137 @@ private Q_SLOTS:
         s.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
         s.AmerikanischFlag = language == u"US" ? -1 : 0;
         QCOMPARE(OpeningParagraph::text(r, s, DateForms([] { return QDate(2026, 12, 14); })), expected);
+    }
+
+    // Where the applicant speaks of himself ("mich … als"), a title written for every gender is
+    // the advert's and may not be his own form: he applies for the position.
+    void theAdvertsTitleNamesThePosition_data()
+    {
+        QTest::addColumn<QString>("beruf");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("advert's mark") << u"Steuerfachangestellte (m/w/d)"_qs << u" um die Stelle als Steuerfachangestellte"_qs;
+        QTest::newRow("both forms") << u"Koch/Köchin"_qs << u" um die Stelle als Koch/Köchin"_qs;
+        QTest::newRow("own form") << u"Sozialarbeiter"_qs << u"mich bei Ihnen als Sozialarbeiter"_qs;
+    }
+
+    void theAdvertsTitleNamesThePosition()
+    {
+        QFETCH(QString, beruf);
+        QFETCH(QString, expected);
+        for (const int kind : {0, 1, 3}) {
+            const QString opening = text(kind, 4, u"j"_qs, 0, beruf, u"der"_qs, 0);
+            // "… bewerben zu dürfen." or the worker's "bewerbe ich mich bei Ihnen … ."
+            QVERIFY2(opening.contains(expected + u" "_qs) || opening.contains(expected + u"."_qs), qPrintable(opening));
+        }
+        using LetterWizardTexts::Applicant;
+        const QString proposed = LetterWizardTexts::defaultOpening1(Applicant::Adult, beruf);
+        QCOMPARE(proposed.contains(u"um eine Stelle als"_qs), !expected.startsWith(u"mich"_qs));
+    }
+
+    // Every opening of every applicant, German and English, over every kind of source with and
+    // without its date: a newspaper's date is its issue's and follows the paper ("in der Welt
+    // vom 3.12.2026", "in Die Welt of 3 December 2026"); any other source has no issues, so its
+    // date is the advert's and stands with it ("Ihre Anzeige vom 3.12.2026 habe ich auf
+    // Instagram gelesen", "advertised on Instagram on 3 December 2026"), never after the source.
+    void aDateBelongsToTheAdvertOrTheIssue()
+    {
+        struct Source
+        {
+            QString route; // j the newspaper box, n another source, i internet
+            QString name;
+            QString article;
+            int hp;
+            QString place;   // German, after the advert
+            QString english; // where it was seen, in English
+            bool issues;
+        };
+        const QList<Source> sources = {
+            {u"j"_qs, u"Süddeutsche Zeitung"_qs, u"der"_qs, 0, u"in der Süddeutschen Zeitung"_qs, u"in the Süddeutsche Zeitung"_qs, true},
+            {u"j"_qs, u"Westfalen-Blatt"_qs, u"dem"_qs, 0, u"im Westfalen-Blatt"_qs, u"in the Westfalen-Blatt"_qs, true},
+            {u"j"_qs, u"StepStone"_qs, QString(), 0, u"auf StepStone"_qs, u"on StepStone"_qs, false},
+            {u"j"_qs, u"Instagram"_qs, QString(), 0, u"auf Instagram"_qs, u"on Instagram"_qs, false},
+            {u"j"_qs, u"Agentur für Arbeit"_qs, u"der"_qs, 0, u"bei der Agentur für Arbeit"_qs,
+             u"through the Agentur für Arbeit"_qs, false},
+            {u"n"_qs, u"Jobcenter Kreis Gütersloh"_qs, u"dem"_qs, 0, u"beim Jobcenter Kreis Gütersloh"_qs,
+             u"through the Jobcenter Kreis Gütersloh"_qs, false},
+            {u"j"_qs, u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, 0, u"auf der Ausbildungsmesse Bielefeld"_qs,
+             u"the Ausbildungsmesse Bielefeld"_qs, false},
+            {u"n"_qs, u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, 0, u"am Schwarzen Brett der Hochschule"_qs,
+             u"on the Schwarzes Brett der Hochschule"_qs, false},
+            {u"n"_qs, u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, 0, u"auf der Homepage der Stadt Bielefeld"_qs,
+             u"on the Homepage der Stadt Bielefeld"_qs, false},
+            {u"j"_qs, u"Berufsinformationszentrum"_qs, u"dem"_qs, 0, u"im Berufsinformationszentrum"_qs,
+             u"the Berufsinformationszentrum"_qs, false},
+            {u"j"_qs, u"Jobbörse der Agentur für Arbeit"_qs, u"der"_qs, 0, u"in der Jobbörse der Agentur für Arbeit"_qs,
+             u"the Jobbörse der Agentur für Arbeit"_qs, false},
+            {u"i"_qs, QString(), QString(), 0, u"auf Ihrer Homepage"_qs, u"on your website"_qs, false},
+            {u"i"_qs, QString(), QString(), 1, u"in der Stellenbörse auf "_qs + kQ, u"on "_qs + kQ, false},
+        };
+        // Adults of the three phrase sets (standard, worker, management), an apprentice and an
+        // intern of every sector.
+        struct Applicant
+        {
+            int kind;
+            int sector;
+        };
+        QList<Applicant> applicants = {{0, 0}, {1, 0}, {3, 0}};
+        for (int sector = 0; sector <= 5; ++sector)
+            applicants << Applicant{5, sector} << Applicant{6, sector};
+        const QString date = u"3.12.2026"_qs;
+        int read = 0;
+        for (const Source &source : sources) {
+            for (const Applicant &who : applicants) {
+                for (int variant = 0; variant <= 5; ++variant) {
+                    for (const bool dated : {true, false}) {
+                        Bewerbungsdaten r;
+                        r.BerufsArt = qint16(who.kind >= 5 ? 0 : who.kind);
+                        r.BerufsSegment = qint16(who.sector);
+                        r.VarianteStellenangebot = qint16(variant);
+                        r.StellenAngebot = u"j"_qs;
+                        r.StellenAngebotZ = source.route;
+                        r.HomePageOptionFlag = qint16(source.hp);
+                        r.Beruf = u"Lagerist"_qs;
+                        r.Artikel = source.article;
+                        r.Anzeigendatum = dated ? date : QString();
+                        r.QuelleInternet = kQ;
+                        (source.route == u"n" ? r.Quelle : r.Zeitung) = source.name;
+                        LetterGeneratorState s;
+                        s.SchuelerversionFlag = who.kind >= 5 ? 1 : 0;
+                        s.PraktikumFlag = who.kind == 6 ? 1 : 0;
+                        const DateForms forms([] { return QDate(2026, 12, 14); });
+                        const QString german = OpeningParagraph::text(r, s, forms);
+                        s.AusgabeSprache = u"EN"_qs;
+                        const QString english = OpeningParagraph::text(r, s, forms);
+                        const QString name = QStringLiteral("%1, kind %2, sector %3, variant %4, %5: ")
+                                                 .arg(source.name.isEmpty() ? u"internet"_qs : source.name)
+                                                 .arg(who.kind)
+                                                 .arg(who.sector)
+                                                 .arg(variant)
+                                                 .arg(dated ? u"dated"_qs : u"undated"_qs);
+                        ++read;
+                        QVERIFY2(german.contains(source.place), qPrintable(name + german));
+                        QVERIFY2(english.contains(source.english), qPrintable(name + english));
+                        // The internet's adverts carry no date in the letter.
+                        if (!dated || source.route == u"i") {
+                            QVERIFY2(!german.contains(u" vom "_qs), qPrintable(name + german));
+                            continue;
+                        }
+                        if (source.issues) {
+                            QVERIFY2(german.contains(source.place + u" vom "_qs + date), qPrintable(name + german));
+                            QVERIFY2(english.contains(source.english + u" of 3 December 2026."_qs), qPrintable(name + english));
+                        } else {
+                            static const QRegularExpression advertDated(u"\\b(Anzeige|Annonce|Stellenanzeige) vom 3\\.12\\.2026 "_qs);
+                            QVERIFY2(advertDated.match(german).hasMatch(), qPrintable(name + german));
+                            QVERIFY2(!german.contains(source.place + u" vom"_qs), qPrintable(name + german));
+                            // "Annonce" is a printed paper's word.
+                            QVERIFY2(!german.contains(u"Annonce"_qs), qPrintable(name + german));
+                            QVERIFY2(english.contains(source.english + u" on 3 December 2026."_qs), qPrintable(name + english));
+                        }
+                    }
+                }
+            }
+        }
+        QCOMPARE(read, int(sources.size()) * 15 * 6 * 2);
     }
 };
 

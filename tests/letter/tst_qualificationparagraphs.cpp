@@ -278,7 +278,7 @@ private Q_SLOTS:
         r.AusbildungBezeichnung1 = u"Verkäufer"_qs;
         r.Ausbildungsstelle1 = u"Kaufhaus {Nord}"_qs;
         QCOMPARE(QualificationParagraphs::pupilInternships(r),
-                 u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum bei Kaufhaus \\{Nord\\} als Verkäufer verschaffen. Diese Tätigkeit hat mir sehr gut gefallen und hat mir geholfen, mich für diesen Berufszweig zu entscheiden."_qs);
+                 u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum im Kaufhaus \\{Nord\\} als Verkäufer verschaffen. Diese Tätigkeit hat mir sehr gut gefallen und hat mir geholfen, mich für diesen Berufszweig zu entscheiden."_qs);
         r.AusbildungBezeichnung2 = u"Koch"_qs;
         r.Ausbildungsstelle2 = u"Hotel"_qs;
         r.AusbildungBezeichnung4 = u"Gärtner"_qs;

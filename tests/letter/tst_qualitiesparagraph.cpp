@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTest::newRow("management, leading, 1") << u"g"_qs << 1 << 3 << 1 << false
                                                 << u"Führungskompetenz und der geschickte Umgang mit Menschen waren auch bisher unabdingbare Voraussetzungen für meine Tätigkeit in leitender Funktion. "_qs;
         QTest::newRow("management, leading, 4") << u"g"_qs << 4 << 3 << 1 << false
-                                                << u"In meiner bisherigen leitenden Funktion habe ich Führungskompetenz bewiesen und bin gerne und geschickt mit Menschen umgegangen. "_qs;
+                                                << u"In meiner bisherigen leitenden Funktion habe ich Führungskompetenz bewiesen, und ich bin gerne und geschickt mit Menschen umgegangen. "_qs;
         QTest::newRow("management, 5") << u"g"_qs << 5 << 3 << 0 << false
                                        << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
         QTest::newRow("assertive, 3") << u"gd"_qs << 3 << 0 << 0 << false
@@ -120,7 +120,7 @@ private Q_SLOTS:
         // "wende diese immer ... ein" of the library is mended; the second clause keeps its subject.
         QTest::newRow("skill and assertive management, leading, 4")
             << u"vd"_qs << 4 << 3 << 1 << false
-            << u"In meiner bisherigen leitenden Funktion habe ich Führungskompetenz bewiesen, bin gerne und geschickt mit Menschen umgegangen und habe mich, wo es nötig war, im Einklang mit dem Team durchgesetzt. "_qs;
+            << u"In meiner bisherigen leitenden Funktion habe ich Führungskompetenz bewiesen, ich bin gerne und geschickt mit Menschen umgegangen, und ich habe mich, wo es nötig war, im Einklang mit dem Team durchgesetzt. "_qs;
         QTest::newRow("assertive management, leading, 1") << u"d"_qs << 1 << 3 << 1 << false
                                                           << u"Führungskompetenz war auch bisher eine unabdingbare Voraussetzung für meine Tätigkeit in leitender Funktion. Durchsetzungsvermögen habe ich, und ich setze es immer im Einklang mit Teamarbeit ein. "_qs;
         // English: assertiveness (not "perseverance") and the further attributes only as ticked.

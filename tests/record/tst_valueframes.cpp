@@ -152,6 +152,76 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(ValueFrames::studyGenitive(typed), expected);
     }
+
+    // A course that qualifies for a role, told by its head noun whatever the role, in either
+    // gender; a course named by its topic, or a title of both genders, has no role.
+    void courseQualification_data()
+    {
+        static const Row rows[] = {
+            {u"Brandschutzbeauftragter", u"zum Brandschutzbeauftragten"},
+            {u"Brandschutzbeauftragte", u"zur Brandschutzbeauftragten"},
+            {u"Abfallbeauftragter (IHK)", u"zum Abfallbeauftragten (IHK)"},
+            {u"Alltagsbegleiterin", u"zur Alltagsbegleiterin"},
+            {u"Pflegefachkraft für Intensivpflege", u"zur Pflegefachkraft für Intensivpflege"},
+            {u"Führungskraft", u"zur Führungskraft"},
+            {u"Energieberater (HWK)", u"zum Energieberater (HWK)"},
+            {u"Ernährungsberaterin", u"zur Ernährungsberaterin"},
+            {u"Geprüfte Personalfachkauffrau", u"zur Geprüften Personalfachkauffrau"},
+            {u"Geprüfter Wirtschaftsfachwirt (IHK)", u"zum Geprüften Wirtschaftsfachwirt (IHK)"},
+            {u"Fachwirtin für Versicherungen", u"zur Fachwirtin für Versicherungen"},
+            {u"Finanzbuchhalterin", u"zur Finanzbuchhalterin"},
+            {u"Industriemeister Metall", u"zum Industriemeister Metall"},
+            {u"Staatlich geprüfte Technikerin Elektrotechnik", u"zur Staatlich geprüften Technikerin Elektrotechnik"},
+            {u"Wirtschaftsmediatorin", u"zur Wirtschaftsmediatorin"},
+            {u"Stationsleiterin", u"zur Stationsleiterin"},
+            {u"Hospizbegleiter", u"zum Hospizbegleiter"},
+            {u"Fachexpertin Schmerz", u"zur Fachexpertin Schmerz"},
+            {u"Zertifizierter Projektmanager", u"zum Zertifizierten Projektmanager"},
+            {u"Heilpädagoge", u"zum Heilpädagogen"},
+            {u"Fachangestellte für Bäderbetriebe", u"zur Fachangestellten für Bäderbetriebe"},
+            {u"Fortbildung zur Praxisanleiterin", u"zur Praxisanleiterin"},
+            {u"Lehrgang zum Ausbilder", u"zum Ausbilder"},
+            // Topics and titles of both genders.
+            {u"Word für Einsteiger", u""},
+            {u"Grundlagen der Buchhaltung", u""},
+            {u"Gesprächsführung", u""},
+            {u"Pflegedokumentation nach SIS", u""},
+            {u"Führerschein Klasse C", u""},
+            {u"Excel-Kurs", u""},
+            {u"Betreuungsassistent/in", u""},
+            {u"Pflegeberater*in", u""},
+        };
+        addRows(rows);
+    }
+    void courseQualification()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QCOMPARE(ValueFrames::courseQualification(typed), expected);
+    }
+
+    // A course whose title names its kind, by the kind's gender.
+    void courseOfItsKind_data()
+    {
+        static const Row rows[] = {
+            {u"Yoga-Kurs", u"einen Yoga-Kurs"},
+            {u"Staplerlehrgang", u"einen Staplerlehrgang"},
+            {u"Brandschutzunterweisung", u"eine Brandschutzunterweisung"},
+            {u"Datenschutzschulung nach DSGVO", u"eine Datenschutzschulung nach DSGVO"},
+            {u"Resilienztraining", u"ein Resilienztraining"},
+            {u"Führungsseminar (3 Tage)", u"ein Führungsseminar (3 Tage)"},
+            {u"Canva Workshop", u"einen Canva Workshop"},
+            {u"Gesprächsführung", u""},
+            {u"Kurse in Excel", u""},
+        };
+        addRows(rows);
+    }
+    void courseOfItsKind()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QCOMPARE(ValueFrames::courseOfItsKind(typed), expected);
+    }
 };
 
 QTEST_MAIN(TestValueFrames)
