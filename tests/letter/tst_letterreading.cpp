@@ -174,7 +174,7 @@ const QList<Newspaper> &newspapers()
     static const QList<Newspaper> list = {
         {u"Süddeutsche Zeitung"_qs, u"der"_qs, u"in der Süddeutschen Zeitung"_qs},
         {u"Frankfurter Allgemeine Zeitung"_qs, u"der"_qs, u"in der Frankfurter Allgemeinen Zeitung"_qs},
-        {u"Die Welt"_qs, u"der"_qs, u"in der Welt"_qs},
+        {u"Die Welt"_qs, u"der"_qs, u"in der „Welt“"_qs},
         {u"Der Tagesspiegel"_qs, u"dem"_qs, u"im Tagesspiegel"_qs},
         {u"Neue Westfälische"_qs, u"der"_qs, u"in der Neuen Westfälischen"_qs},
         {u"Kölner Stadt-Anzeiger"_qs, u"dem"_qs, u"im Kölner Stadt-Anzeiger"_qs},
@@ -183,7 +183,7 @@ const QList<Newspaper> &newspapers()
         {u"Westdeutsche Allgemeine Zeitung"_qs, u"der"_qs, u"in der Westdeutschen Allgemeinen Zeitung"_qs},
         {u"Sächsische Zeitung"_qs, u"der"_qs, u"in der Sächsischen Zeitung"_qs},
         {u"Rheinische Post"_qs, u"der"_qs, u"in der Rheinischen Post"_qs},
-        {u"Die Zeit"_qs, u"der"_qs, u"in der Zeit"_qs},
+        {u"Die Zeit"_qs, u"der"_qs, u"in der „Zeit“"_qs},
         {u"Handelsblatt"_qs, u"dem"_qs, u"im Handelsblatt"_qs},
         {u"Berliner Morgenpost"_qs, u"der"_qs, u"in der Berliner Morgenpost"_qs},
         {u"Stuttgarter Zeitung"_qs, u"der"_qs, u"in der Stuttgarter Zeitung"_qs},
@@ -484,6 +484,12 @@ QString withUserTextsMarked(QString text, const Bewerbungsdaten &r)
         const QString value = (r.*field.text).trimmed();
         if (value.size() > 1)
             values << value;
+    }
+    // Tasks typed as a list stand in an English sentence item by item, joined by its own "and".
+    static const QRegularExpression joint(u",\\s*|\\s+und\\s+|\\s+sowie\\s+"_qs);
+    for (const QString &item : r.Aufgabe.split(joint, Qt::SkipEmptyParts)) {
+        if (item.trimmed().size() > 1 && !item.trimmed().endsWith(u'-'))
+            values << item.trimmed();
     }
     // A job title stands in the letter's sentences without the genders the advert addresses.
     static const QRegularExpression gendersAddressed(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
@@ -891,7 +897,9 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     if (c.language == Language::EnglishUntranslated) {
         // The tasks are the tasks typed, not the field of work.
         static const QRegularExpression tasks(u"My main tasks include(d)? "_qs);
-        if (const auto m = tasks.match(flat); m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(c.task().typed))
+        static const QRegularExpression firstJoint(u",\\s*|\\s+und\\s+|\\s+sowie\\s+"_qs);
+        if (const auto m = tasks.match(flat);
+            m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(c.task().typed.split(firstJoint).first()))
             found << u"English tasks that are no tasks: "_qs + around(flat, m.capturedStart(), 60);
         // A pupil's schooling; a graduate's education, not only his training.
         if (c.pupil() && flat.contains(u"Based on my qualifications"_qs))
