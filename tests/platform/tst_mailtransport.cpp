@@ -643,6 +643,25 @@ private Q_SLOTS:
         delete transport;
     }
 
+    // A send cancelled before its connection opens (the user's cancel as the attempt starts)
+    // connects nowhere: the server sees only the next send's connection.
+    void cancelBeforeTheConnectionConnectsNowhere()
+    {
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(simpleMessage(), QDateTime::currentDateTime());
+        QVERIFY(mail);
+        MailLine line;
+        QVERIFY(!line.cancel()); // nothing may have arrived
+        const std::atomic_bool cancelled{false};
+        const MailSendOutcome outcome
+            = MailTransport::sendBlocking(account(server.port()), *mail, trusting(), cancelled, {}, {}, &line);
+        QCOMPARE(outcome.result, MailSendOutcome::Result::Cancelled);
+        QCOMPARE(sendNow(account(server.port()), simpleMessage(), trusting()).result, MailSendOutcome::Result::Sent);
+        QTRY_VERIFY_WITH_TIMEOUT(server.mails().size() == 1 && server.endedConnections() == server.connections(), 20000);
+        QCOMPARE(server.connections(), 1);
+    }
+
     // Faults in the mail itself stop it before any connection: a line break in a header (no
     // header injection), an unusable address, a missing attachment named in the message.
     void refusedBeforeSending_data()
