@@ -16,6 +16,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace kd;
 using namespace kd::test;
@@ -660,6 +663,14 @@ private Q_SLOTS:
         QCOMPARE(sendNow(account(server.port()), simpleMessage(), trusting()).result, MailSendOutcome::Result::Sent);
         QTRY_VERIFY_WITH_TIMEOUT(server.mails().size() == 1 && server.endedConnections() == server.connections(), 20000);
         QCOMPARE(server.connections(), 1);
+        // libcurl asks the line at its progress before it opens the socket; a cancel that comes
+        // between the two finds the socket refused all the same.
+        MailLine late;
+        QVERIFY(!late.cancel());
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        QVERIFY(!late.opened(socket));
+        ::close(socket);
     }
 
     // Faults in the mail itself stop it before any connection: a line break in a header (no
