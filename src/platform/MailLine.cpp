@@ -47,12 +47,14 @@ void MailLine::messageHandedOver()
     m_handedOver = true;
 }
 
-void MailLine::opened(int socket)
+bool MailLine::opened(int socket)
 {
     const std::lock_guard lock(m_mutex);
-    m_socket = socket;
+    // Cancelled before the connection: the server never hears of the attempt.
     if (m_cancelled)
-        reset(socket);
+        return false;
+    m_socket = socket;
+    return true;
 }
 
 void MailLine::reset(int socket)

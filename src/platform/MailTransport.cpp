@@ -222,8 +222,10 @@ int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t upload
 curl_socket_t openSocket(void *user, curlsocktype, struct curl_sockaddr *address)
 {
     const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
-    if (socket != CURL_SOCKET_BAD)
-        static_cast<MailLine *>(user)->opened(socket);
+    if (socket != CURL_SOCKET_BAD && !static_cast<MailLine *>(user)->opened(socket)) {
+        ::close(socket);
+        return CURL_SOCKET_BAD;
+    }
     return socket;
 }
 

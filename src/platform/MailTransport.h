@@ -86,8 +86,9 @@ public:
     bool cancel();
     bool isCancelled() const;
     bool endMayHaveLeft() const;
-    // The attempt's side.
-    void opened(int socket);
+    // The attempt's side. opened(): false where a cancel came first, and the socket is not
+    // connected.
+    bool opened(int socket);
     void closing(int socket);
     void messageHandedOver();
     // Bytes the server acknowledged on the connection so far; nullopt without one.

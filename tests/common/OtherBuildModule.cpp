@@ -8,6 +8,8 @@
 #include "platform/SpellingModule.h"
 #include "platform/ZipModule.h"
 
+#include <string_view>
+
 namespace {
 
 template<typename Entry>
@@ -19,32 +21,14 @@ const Entry *otherBuild()
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const kd::MailModule::Entry *kd_mail_module_entry()
-{
-    return otherBuild<kd::MailModule::Entry>();
-}
+// Each module's one exported function, under the name its entry gives it.
+#define KD_OTHER_BUILD_ENTRY(Module, function)                                                              \
+    static_assert(std::string_view(kd::Module::Entry::EntryName) == #function);                             \
+    extern "C" Q_DECL_EXPORT const kd::Module::Entry *function() { return otherBuild<kd::Module::Entry>(); }
 
-extern "C" Q_DECL_EXPORT const kd::NetworkModule::Entry *kd_network_module_entry()
-{
-    return otherBuild<kd::NetworkModule::Entry>();
-}
-
-extern "C" Q_DECL_EXPORT const kd::SecretsModule::Entry *kd_secrets_module_entry()
-{
-    return otherBuild<kd::SecretsModule::Entry>();
-}
-
-extern "C" Q_DECL_EXPORT const kd::SignatureModule::Entry *kd_signature_module_entry()
-{
-    return otherBuild<kd::SignatureModule::Entry>();
-}
-
-extern "C" Q_DECL_EXPORT const kd::SpellingModule::Entry *kd_spelling_module_entry()
-{
-    return otherBuild<kd::SpellingModule::Entry>();
-}
-
-extern "C" Q_DECL_EXPORT const kd::ZipModule::Entry *kd_zip_module_entry()
-{
-    return otherBuild<kd::ZipModule::Entry>();
-}
+KD_OTHER_BUILD_ENTRY(MailModule, kd_mail_module_entry)
+KD_OTHER_BUILD_ENTRY(NetworkModule, kd_network_module_entry)
+KD_OTHER_BUILD_ENTRY(SecretsModule, kd_secrets_module_entry)
+KD_OTHER_BUILD_ENTRY(SignatureModule, kd_signature_module_entry)
+KD_OTHER_BUILD_ENTRY(SpellingModule, kd_spelling_module_entry)
+KD_OTHER_BUILD_ENTRY(ZipModule, kd_zip_module_entry)

@@ -370,7 +370,8 @@ private Q_SLOTS:
         const int messages = runs ? 0 : 1;
         QCOMPARE(w.prompts.size(), messages);
         if (messages == 1)
-            QCOMPARE(w.prompts.first().text, CvGeneratorWindow::onlineRequiredText());
+            QCOMPARE(w.prompts.first().text, u"Für die Übersetzungsfunktion müssen Sie online sein.\r\n"
+                                             u"Bitte online gehen und ggf. in der Firewall freigeben!"_qs);
     }
 
     void lifeCycle()

@@ -14,12 +14,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
 #include <optional>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace kd;
 using namespace kd::test;
@@ -62,6 +69,32 @@ DataBackup::Result runBackup(const PlatformServices &platform, const DataBackup:
         return {0, {u"did not end"_s}};
     return *result;
 }
+
+// A file system that cannot swap two folders in one step (a memory stick's FAT): the system
+// answers an exchange as there. `beforeRename` sees each plain rename before it is made.
+bool noExchange = false;
+std::function<void(const QString &from, const QString &to)> beforeRename;
+
+} // namespace
+
+// In place of the C library's own, for this test's program: the same system calls.
+extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags) noexcept
+{
+    if (noExchange && (flags & RENAME_EXCHANGE)) {
+        errno = EINVAL;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    if (beforeRename)
+        beforeRename(QFile::decodeName(from), QFile::decodeName(to));
+    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+namespace {
 
 const QDateTime monday = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
 const QDateTime tuesday = monday.addDays(1);
@@ -424,6 +457,62 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(BackupFiles::unfinishedNote(s.platform.paths)));
         BackupFiles::settleUnfinished(s.platform.paths);
         QCOMPARE(content(backup + u"/Firma A.kvf"), QByteArray("A von Mittwoch"));
+    }
+
+    // On a file system that cannot swap two folders (a memory stick's FAT) the new backup takes
+    // the older one's place in two renames. A backup cut off between them leaves the older one
+    // whole under its second name: a restore finds it there and never takes the new copy for a
+    // backup, and the next start puts the older one back in its place.
+    void backupOnAStickThatCannotSwap()
+    {
+        Setup s;
+        QVERIFY(QDir().mkpath(s.platform.paths.programmDatenOrdner()));
+        const QString target = s.dir.filePath(u"Stick"_s);
+        const QString backup = target + u"/Bewerbungs-Daten";
+        const QString staging = target + u'/' + BackupFiles::stagingFolderName();
+        const QString former = target + u'/' + BackupFiles::formerFolderName();
+        const auto inTarget = [&target] {
+            return QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        noExchange = true;
+        const auto back = qScopeGuard([] {
+            noExchange = false;
+            beforeRename = {};
+        });
+        DataBackup::Result first;
+        DataBackup::backupData(s.platform.paths, s.data, target, first);
+        QVERIFY2(first.ok(), qPrintable(first.failures.join(u'\n')));
+        put(s.data + u"Firma A.kvf", "A von Mittwoch", wednesday);
+
+        // The disk as a kill between the two renames leaves it, copied aside and put back after
+        // the run.
+        QTemporaryDir killed;
+        QVERIFY(killed.isValid());
+        bool cut = false;
+        beforeRename = [&](const QString &from, const QString &to) {
+            if (from == staging && to == backup)
+                cut = copyFolder(s.dir.path(), killed.path());
+        };
+        DataBackup::Result second;
+        DataBackup::backupData(s.platform.paths, s.data, target, second);
+        beforeRename = {};
+        QVERIFY2(second.ok(), qPrintable(second.failures.join(u'\n')));
+        QVERIFY(cut);
+        // Uncut, the new backup stands alone in its place.
+        QCOMPARE(inTarget(), QStringList{u"Bewerbungs-Daten"_s});
+        QCOMPARE(content(backup + u"/Firma A.kvf"), QByteArray("A von Mittwoch"));
+
+        QVERIFY(QDir(s.dir.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(s.dir.path()));
+        QVERIFY(copyFolder(killed.path(), s.dir.path()));
+        QCOMPARE(inTarget(), (QStringList{u".Bewerbungs-Daten.alt"_s, u".Bewerbungs-Daten.neu"_s}));
+        QCOMPARE(DataRestore::findBackup(target), former);
+        QCOMPARE(DataRestore::findBackup(staging), QString());
+        BackupFiles::settleUnfinished(s.platform.paths);
+        QCOMPARE(inTarget(), QStringList{u"Bewerbungs-Daten"_s});
+        QCOMPARE(DataRestore::findBackup(target), backup);
+        QCOMPARE(content(backup + u"/Firma A.kvf"), QByteArray("A von Montag"));
+        QCOMPARE(filesIn(backup), (QStringList{u"Anna.kvg"_s, u"Briefe/Anschreiben.rtf"_s, u"Firma A.kvf"_s, u"Firma B.kvf"_s}));
     }
 
     // A link where the backup or the restore expects a folder of its own (the backup, its copy

@@ -197,7 +197,11 @@ private Q_SLOTS:
         QVERIFY(text->contains(TextFiles::farbtabelleGrauSchattierung()));
         QCOMPARE(AtomicFile::read(folder + u"Alt.rtf", test::AnyFileBytes).value(), kOldCv);
         QCOMPARE(f.asker.asked.size(), 1);
-        QCOMPARE(f.asker.asked.first().text, TextFiles::oldFormatMessage());
+        QCOMPARE(f.asker.asked.first().text,
+                 u"Die von Ihnen geladene Datei hat noch eine alte Formatierung. Dies hat folgende Auswirkungen: \r\n\r\n"
+                 u"- Die Farbe wurden auf 'grau mit Schattierung' zurückgesetzt. Sie können nun das gewünschte Design "
+                 u"wieder einstellen.\r\n- Falls beim Einfügen von Bildern die Platzierung nicht stimmt, bitte das Bild "
+                 u"markieren und mit der Maus verschieben."_qs);
         QCOMPARE(f.state.app.output.DesignNichtGespeichertFlag, qint16(-1));
         QCOMPARE(f.state.app.handOver.FarbeintragSchattierungAktuell, f.state.FarbeintragGrau);
         // The conversion happens once.

@@ -81,7 +81,8 @@ private Q_SLOTS:
         QVERIFY(told.isEmpty());
         QCOMPARE(run(), (QStringList{u"Eins"_s, u"Zwei"_s, u"Drei"_s}));
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().text, BlockTranslation::failureText(u"Lebenslauf"_s));
+        QCOMPARE(told.first().text, u"Die Übersetzung ist nicht rechtzeitig eingetroffen.\r\nDie betroffenen Texte stehen deutsch "
+                                     u"im Lebenslauf; bitte prüfen und ggf. selbst übersetzen."_s);
         QCOMPARE(told.first().title, u"Hinweis:"_s);
         // The same failure is not told twice (a preview after the final run).
         run();

@@ -16,6 +16,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace kd;
 using namespace kd::test;
@@ -641,6 +644,33 @@ private Q_SLOTS:
         QVERIFY2(outcome.error.contains(u"vollständig an den Mailserver 127.0.0.1"_s), qPrintable(outcome.error));
         QCOMPARE(server.mails().size(), 1);
         delete transport;
+    }
+
+    // A send cancelled before its connection opens (the user's cancel as the attempt starts)
+    // connects nowhere: the server sees only the next send's connection.
+    void cancelBeforeTheConnectionConnectsNowhere()
+    {
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(simpleMessage(), QDateTime::currentDateTime());
+        QVERIFY(mail);
+        MailLine line;
+        QVERIFY(!line.cancel()); // nothing may have arrived
+        const std::atomic_bool cancelled{false};
+        const MailSendOutcome outcome
+            = MailTransport::sendBlocking(account(server.port()), *mail, trusting(), cancelled, {}, {}, &line);
+        QCOMPARE(outcome.result, MailSendOutcome::Result::Cancelled);
+        QCOMPARE(sendNow(account(server.port()), simpleMessage(), trusting()).result, MailSendOutcome::Result::Sent);
+        QTRY_VERIFY_WITH_TIMEOUT(server.mails().size() == 1 && server.endedConnections() == server.connections(), 20000);
+        QCOMPARE(server.connections(), 1);
+        // libcurl asks the line at its progress before it opens the socket; a cancel that comes
+        // between the two finds the socket refused all the same.
+        MailLine late;
+        QVERIFY(!late.cancel());
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        QVERIFY(!late.opened(socket));
+        ::close(socket);
     }
 
     // Faults in the mail itself stop it before any connection: a line break in a header (no

@@ -716,6 +716,9 @@ private Q_SLOTS:
         QTest::newRow("170 000 runs in a cell") << test::runsInOnePlace(170000, true) << formats << 0 << 0;
         QTest::newRow("170 000 runs in a paragraph") << test::runsInOnePlace(170000, false) << formats << 0 << 0;
         QTest::newRow("40 000 runs in a paragraph") << test::runsInOnePlace(40000, false) << QString() << 40000 * 2 + 1 + 4 << 0;
+        // Near the limit the place decides: a few more runs than a paragraph may hold above cost
+        // three times as much in a cell.
+        QTest::newRow("50 000 runs in a cell") << test::runsInOnePlace(50000, true) << formats << 0 << 0;
         // Each font family new to the text is looked up (2 800 took 2.3 to 3 s).
         QTest::newRow("runs in 2 800 fonts once") << test::fontsAndSizes(2800, 1, 1) << fonts << 0 << 0;
         QTest::newRow("runs in 1 500 fonts once") << test::fontsAndSizes(1500, 1, 1) << QString() << 1500 * 4 + 4 << 0;

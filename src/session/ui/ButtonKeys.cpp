@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -96,6 +95,8 @@ protected:
             else if (!m_awaitPaint)
                 give();
             break;
+        // A caption set anew asks for its button's new size: the layout's request, or the
+        // parent's where the button has none.
         case QEvent::LayoutRequest:
         case QEvent::ChildAdded:
             later();
@@ -104,11 +105,6 @@ protected:
             if (watched == m_window && m_awaitPaint && m_window->isVisible()) {
                 m_awaitPaint = false;
                 later();
-            } else if (auto *button = qobject_cast<QPushButton *>(watched)) {
-                // A caption set anew since the keys were given.
-                const auto captions = m_captions.constFind(button);
-                if (captions != m_captions.cend() && button->text() != captions->given && button->text() != captions->own)
-                    later();
             }
             break;
         default:
@@ -205,9 +201,6 @@ private:
             return;
         } else if (auto *other = qobject_cast<QAbstractButton *>(widget)) {
             found.taken.insert(markedKey(other->text()));
-        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
-            if (label->buddy())
-                found.taken.insert(markedKey(label->text()));
         } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 found.taken.insert(markedKey(tabs->tabText(i)));

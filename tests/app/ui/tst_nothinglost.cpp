@@ -219,10 +219,10 @@ class TestNothingLost : public QObject
 private Q_SLOTS:
     // A first start, a new application typed into the CV wizard (the first name renames user 1,
     // or a user made in the users window), the autosave, the process killed: the next start
-    // chooses the user first and offers the autosave to that user; "Ja" brings every field back
-    // and the menu's save then asks where and writes the file, "Nein" starts empty and gives the
-    // autosave up, so that no later start offers it. The program runs: its running mark stays
-    // set either way.
+    // chooses the user first and offers the autosave to that user, leaving it where it waits
+    // while the question is open; "Ja" brings every field back and the menu's save then asks
+    // where and writes the file, "Nein" starts empty and gives the autosave up, so that no later
+    // start offers it. The program runs: its running mark stays set either way.
     void killedProgramOffersItsAutosave_data()
     {
         QTest::addColumn<QString>("journey");
@@ -246,9 +246,19 @@ private Q_SLOTS:
         if (users.size() > 1)
             poll = chooseUserAtStart(p, users.last());
         p.asker.answers << (restore ? Prompt::Answer::Yes : Prompt::Answer::No);
+        // The question may stay open for minutes: the autosave's ticks meanwhile leave the set
+        // it offers where it waits.
+        bool waited = true;
+        p.asker.whileOpen = [&p, &waited](const Prompt &prompt) {
+            if (!isCrashNotice(prompt))
+                return;
+            p.timers.advance(90000);
+            waited = waited && QFileInfo::exists(p.paths().sicherungKvs());
+        };
         p.start();
         settle();
         QVERIFY(crashNoticeAsked(p));
+        QVERIFY(waited);
         QCOMPARE(p.state.AktuellerBenutzer, users.last());
         UserCfg names;
         QVERIFY(names.read(p.paths().userCfg()).complete());

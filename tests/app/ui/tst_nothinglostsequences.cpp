@@ -743,13 +743,16 @@ private Q_SLOTS:
 
     // Runs in a row, each putting the offer off with Esc, typing a new application and ending
     // with the session: every autosave is offered, the one for which no place was left too.
-    // With every place taken, Esc asks which one goes; "Nein" there asks about this one again.
+    // With every place taken, Esc asks which one goes; "Nein" there asks about this one again;
+    // the session's end with the question open leaves it where it waits.
     void everyPutOffAutosaveIsOffered_data()
     {
         QTest::addColumn<QString>("lastAnswers");
         QTest::addColumn<QString>("afterwards");
         QTest::newRow("each declined but the first") << u"NNNJ"_s << QString();
         QTest::newRow("oldest goes for the fourth") << u"EBEA"_s << u"NNJ"_s;
+        // The session ends while the start offers the fourth, which has no place to go to.
+        QTest::newRow("session ends at the fourth's offer") << u"O"_s << u"NNNJ"_s;
     }
     void everyPutOffAutosaveIsOffered()
     {

@@ -415,8 +415,11 @@ private Q_SLOTS:
         QVERIFY2(p.asker.asked.last().text.contains(u"nicht als Benutzername"_s), qPrintable(p.asker.asked.last().text));
         auto *next = qobject_cast<QLineEdit *>(wizard->focusWidget());
         QVERIFY(next && next != first);
-        QTRY_VERIFY(wizard->isActiveWindow());
-        QTest::qWait(300);
+        // The keys go where the X server sends them: to the wizard once the window manager has
+        // given it the keyboard back after the box.
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->isActiveWindow() && next->hasFocus()
+                                     && xTool(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed().toULongLong() == wizard->winId(),
+                                 test::HangLimitMs);
         xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"0"_s, u"Oeztuerk"_s});
         QTRY_VERIFY2(next->text().endsWith(u"Oeztuerk"_s), qPrintable(first->text() + u" / "_s + next->text()));
         QCOMPARE(first->text(), u"Şahin"_s);

@@ -9,6 +9,7 @@
 #include "record/AtomicFile.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
@@ -255,8 +256,9 @@ private Q_SLOTS:
         }
     }
 
-    // The settings deleted by the factory reset stay deleted through the end, the feedback
-    // panel's too.
+    // The settings deleted by the factory reset (Optionen › Einstellungen › Zurücksetzen, which
+    // closes the main window) stay deleted through a clean end, the feedback panel's too: the
+    // next start is a first start's, without the crash notice.
     void factoryResetKeepsTheConfigurationAway_data()
     {
         QTest::addColumn<bool>("feedbackPanel");
@@ -266,22 +268,31 @@ private Q_SLOTS:
     void factoryResetKeepsTheConfigurationAway()
     {
         QFETCH(bool, feedbackPanel);
-        ProgramFixture p;
-        p.start();
-        QFile::remove(p.paths().vantorCfg());
-        QFile::remove(p.paths().mainCfg());
-        p.state.vantorCfg.EndeFeedbackAusFlag = feedbackPanel ? 0 : -1;
-        p.state.start.KonfigurationGeloeschtFlag = -1;
-        if (feedbackPanel) {
-            QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::FeedbackPanel);
-            p.vantor()->pressControl(u"EndeButton"_s);
+        QTemporaryDir root;
+        {
+            ProgramFixture p(root.path());
+            p.start();
+            ProgramSteps::settle();
+            p.state.vantorCfg.EndeFeedbackAusFlag = feedbackPanel ? 0 : -1;
+            p.vantor()->pressControl(u"MenueEinstellungen"_s);
+            ProgramSteps::settle();
+            QVERIFY(ProgramSteps::click(p, WindowNames::Einstellungen, u"xpButton1"_s));
+            ProgramSteps::settle();
+            if (feedbackPanel) {
+                QTRY_VERIFY(p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool());
+                QCOMPARE(p.endProgramCalls, 0);
+                p.vantor()->pressControl(u"EndeButton"_s);
+            }
             QTRY_COMPARE(p.endProgramCalls, 1);
-        } else {
-            QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
+            QVERIFY(!QFile::exists(p.paths().vantorCfg()));
+            QVERIFY(!QFile::exists(p.paths().mainCfg()));
+            QCOMPARE(p.state.start.KonfigurationGeloeschtFlag, qint16(0));
         }
-        QVERIFY(!QFile::exists(p.paths().vantorCfg()));
-        QVERIFY(!QFile::exists(p.paths().mainCfg()));
-        QCOMPARE(p.state.start.KonfigurationGeloeschtFlag, qint16(0));
+        ProgramFixture next(root.path());
+        next.start();
+        ProgramSteps::settle();
+        QVERIFY(!ProgramSteps::crashNoticeAsked(next));
+        QCOMPARE(runningMarkOnDisk(next), 1);
     }
 
     void exitDialogButtons()

@@ -528,7 +528,8 @@ QString orderFault(const Saved &d, const QList<Block> &blocks)
 // nothing alone) or holds only the place and date or the signature's rule; the last page holds
 // two lines of text at least; no entry of a CV leaves one of its lines alone on a page; and the
 // page before a letter's greeting is two-thirds full at least where the paragraph before the
-// greeting could have been split. No page holds a single line of a paragraph that goes on over
+// greeting could have been split, and two of that paragraph's lines at least go over with the
+// greeting where it is. No page holds a single line of a paragraph that goes on over
 // the page, and no line ends less than half full within a paragraph, at a page's foot or
 // elsewhere: a break written into a paragraph shows so wherever a reader breaks its lines.
 QStringList breakFaults(const Reading &reading, const QStringList &pages, const QList<PageLines> &lines, const QString &who)
@@ -623,28 +624,39 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
             && !blocks.at(it.key()).words.isEmpty())
             faults << who + u": a page holds a single line of a paragraph that goes on over the page: " + blocks.at(it.key()).words.left(60);
     }
-    // The paragraph before a letter's greeting begins the greeting's page whole, while the page
-    // before has room for two of its lines and it has four at least.
+    // The paragraph before a letter's greeting, as the recipient reads it: the text right above
+    // the greeting, up to the blank line before it. Where it parts at the greeting's page, two of
+    // its lines at least go over with the greeting; where it begins that page whole, the page
+    // before is two-thirds full at least, unless it had no room for two of its lines or the
+    // paragraph has fewer than four.
     const auto greeting = std::find_if(blocks.cbegin(), blocks.cend(), [](const Block &b) { return b.role == Role::Greeting; });
     if (greeting != blocks.cend() && greeting != blocks.cbegin()) {
         const qsizetype g = greeting - blocks.cbegin();
         qsizetype before = g - 1;
         while (before > 0 && blocks.at(before).words.isEmpty())
             --before;
+        qsizetype first = before;
+        while (first > 0 && !blocks.at(first - 1).words.isEmpty() && blocks.at(first - 1).role == Role::Text)
+            --first;
         const qsizetype p = std::upper_bound(pageStarts.cbegin(), pageStarts.cend(), startOf(g)) - pageStarts.cbegin() - 1;
-        if (p > 0 && pageStarts.at(p) == startOf(before) && !lines.at(p - 1).lines.isEmpty()) {
+        if (p > 0 && !lines.at(p - 1).lines.isEmpty()) {
             const QList<PageLine> &own = lines.at(p).lines;
-            const qsizetype paragraphLines = std::find_if(own.cbegin(), own.cend(), [&](const PageLine &l) {
-                                                 return l.words == greeting->words;
-                                             }) - own.cbegin();
+            const qsizetype carried = std::find_if(own.cbegin(), own.cend(), [&](const PageLine &l) {
+                                          return l.words == greeting->words;
+                                      }) - own.cbegin();
+            if (pageStarts.at(p) > startOf(first) && pageStarts.at(p) < ends.at(before) && carried < 2) {
+                faults << u"%1, page %2 carries %3 line(s) of the paragraph before the greeting over with it"_qs.arg(who)
+                              .arg(p + 1)
+                              .arg(carried);
+            }
             const double fill = (lines.at(p - 1).lines.constLast().bottom - reading.textTop)
                                 / (reading.textBottom - reading.textTop);
-            if (paragraphLines >= 4 && fill < 2.0 / 3)
+            if (pageStarts.at(p) == startOf(first) && carried >= 4 && fill < 2.0 / 3)
                 faults << u"%1, page %2 is %3% full, and the paragraph of %4 lines before the greeting stands whole on the next"_qs
                               .arg(who)
                               .arg(p)
                               .arg(qRound(fill * 100))
-                              .arg(paragraphLines);
+                              .arg(carried);
         }
     }
     return faults;

@@ -1,7 +1,7 @@
 #include "session/ui/ButtonKeys.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -11,17 +11,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A window with a labelled box ("&Name" takes n) and three buttons whose words start with S.
+// A window with a box, a check box ("&Chronik" takes c) and three buttons whose words start
+// with S.
 struct Window
 {
     explicit Window(ButtonKeys::Start start)
     {
         auto *layout = new QHBoxLayout(&window);
-        auto *label = new QLabel(u"&Name"_s, &window);
-        auto *box = new QLineEdit(&window);
-        label->setBuddy(box);
-        layout->addWidget(label);
-        layout->addWidget(box);
+        layout->addWidget(new QLineEdit(&window));
+        layout->addWidget(new QCheckBox(u"&Chronik"_s, &window));
         for (const QString &caption : {u"Speichern"_s, u"Schließen"_s, u"Suchen"_s}) {
             buttons << new QPushButton(caption, &window);
             layout->addWidget(buttons.last());
@@ -41,8 +39,8 @@ struct Window
 };
 
 const QStringList kPlain = {u"Speichern"_s, u"Schließen"_s, u"Suchen"_s};
-// A word's first free letter, then the first free one of the rest; n is the label's.
-const QStringList kKeyed = {u"&Speichern"_s, u"S&chließen"_s, u"S&uchen"_s};
+// A word's first free letter, then the first free one of the rest; c is the check box's.
+const QStringList kKeyed = {u"&Speichern"_s, u"Sc&hließen"_s, u"S&uchen"_s};
 
 } // namespace
 
@@ -88,6 +86,15 @@ private Q_SLOTS:
         w.window.layout()->addWidget(added);
         added->show();
         QTRY_COMPARE_WITH_TIMEOUT(added->text(), u"S&enden"_s, 10000);
+        // A button placed by hand on a panel without a layout, as the program places its own.
+        auto *panel = new QWidget(&w.window);
+        w.window.layout()->addWidget(panel);
+        auto *placed = new QPushButton(u"Weiter"_s, panel);
+        placed->setGeometry(0, 0, 80, 24);
+        panel->show();
+        QTRY_COMPARE_WITH_TIMEOUT(placed->text(), u"&Weiter"_s, 10000);
+        placed->setText(u"Fertig"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(placed->text(), u"&Fertig"_s, 10000);
     }
 };
 

@@ -182,7 +182,8 @@ private Q_SLOTS:
         QVERIFY(!p.load()->isWindowVisible());
         p.check("0017;2012/4.4");
         QVERIFY(p.load()->isWindowVisible());
-        QCOMPARE(p.load()->caption(), VersionUpdateForm::noticeCaption());
+        // 26 blanks before it, two after "Es".
+        QCOMPARE(p.load()->caption(), QString(26, u' ') + u"Wichtiger Hinweis: Es  gibt eine neue Version des Karvolindexamoras!!!"_s);
     }
 
     // The notice of the automatic check is placed over the main window and stays whole on the
