@@ -641,6 +641,39 @@ private Q_SLOTS:
         QVERIFY(p.windows.isLoaded(WindowNames::Vantor));
     }
 
+    // The table of applications stays where it is, inside the screen, while the user opens its
+    // cost lists one panel after the other: a click meant for a panel's button lands on it.
+    void tableStaysAsCostPanelsOpen_data()
+    {
+        QTest::addColumn<Steps>("clicks");
+        QTest::newRow("Arbeitsagentur") << Steps{u"ArbeitsamtDatenbankCommand"_s, u"ArbeitsamtKostenListe"_s,
+                                                 u"ArbeitsamtAusgabeGrunddaten"_s};
+        QTest::newRow("Finanzamt") << Steps{u"FinanzamtCommand"_s, u"GrunddatenKostenCommand"_s, u"Command2"_s};
+    }
+    void tableStaysAsCostPanelsOpen()
+    {
+        QFETCH(Steps, clicks);
+        ProgramFixture p;
+        QWidget *table = WindowSteps::reach(p, WindowNames::Verwaltung, {u"table"_s, u"show:Verwaltung"_s});
+        if (!table)
+            return;
+        const auto frame = [table] {
+            const QWindow *handle = table->windowHandle();
+            return handle ? table->geometry().marginsAdded(handle->frameMargins()) : table->frameGeometry();
+        };
+        const auto describe = [](const QRect &r) { return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+        const QRect room = table->screen()->availableGeometry();
+        const QRect first = frame();
+        QVERIFY2(room.contains(first), qPrintable(u"%1 beyond %2"_s.arg(describe(first), describe(room))));
+        for (const QString &click : clicks) {
+            WindowSteps::take(p, u"click:"_s + click);
+            WindowFit::waitUntilSettled(table);
+            QVERIFY2(room.contains(frame()), qPrintable(click + u": "_s + describe(frame())));
+            QVERIFY2(frame().topLeft() == first.topLeft(),
+                     qPrintable(click + u": moved from "_s + describe(first) + u" to "_s + describe(frame())));
+        }
+    }
+
     // The print key in the main window opens the text output, as the toolbar's print button does.
     void printKeyOpensTheTextOutput()
     {
