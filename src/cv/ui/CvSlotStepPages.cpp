@@ -304,14 +304,17 @@ void TrainingPage::completion(bool byMouse)
 
 void TrainingPage::showApprenticeships(bool english, bool pupil)
 {
-    NamedWidgets::setText(m_next, english ? QStringLiteral("Next apprenticeship") : QStringLiteral("Zur nächsten Ausbildung"));
     if (pupil) {
+        // The page holds a pupil's internships and says so in every word.
+        NamedWidgets::setText(m_next, english ? QStringLiteral("To the next internship") : QStringLiteral("Zum nächsten Praktikum"));
+        NamedWidgets::setText(m_townLabel, english ? QStringLiteral("Internship place") : QStringLiteral("Praktikumsort"));
         // An apprenticeship entered before the kind changed is no pupil's internship: the
         // page does not show it, but the record keeps it for a change back.
         if (record().FlagPraktikum1 == 0)
             showText(m_kind, QString());
         return;
     }
+    NamedWidgets::setText(m_next, english ? QStringLiteral("Next apprenticeship") : QStringLiteral("Zur nächsten Ausbildung"));
     NamedWidgets::setText(m_kindLabel, english ? QStringLiteral("Apprenticeship trade:") : QStringLiteral("Ausbildungsberuf:"));
     NamedWidgets::setText(m_placeLabel, english ? QStringLiteral("Apprenticeship:") : QStringLiteral("Ausbildungsstelle:"));
     NamedWidgets::setText(m_townLabel, english ? QStringLiteral("Apprenticeship place:") : QStringLiteral("Ausbildungsort:"));
