@@ -744,7 +744,7 @@ private Q_SLOTS:
         };
         QCOMPARE(text(u"KopfzeileLinksLabel"_s), u"Lebenslauf - Praktikum"_s);
         QCOMPARE(text(u"ButtonAusbildungWeiter"_s), u"Zum nächsten Praktikum"_s);
-        for (const QString &label : {u"Label_82"_s, u"Label_83"_s, u"Label_9"_s})
+        for (const QString &label : {u"Coolbar5"_s, u"Label_82"_s, u"Label_83"_s, u"Label_9"_s})
             QVERIFY2(!text(label).contains(u"Ausbildung"_s), qPrintable(label + u": "_s + text(label)));
         QCOMPARE(w->windowTitle(), u"Lebenslauf -Praktikum"_s);
         for (int step : {6, 9, 2}) {
