@@ -322,7 +322,7 @@ private Q_SLOTS:
         });
         w->pressControl(u"DruckenButton"_qs);
         QCOMPARE(docName, w->controlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text).toString());
-        QVERIFY2(docName.contains(u"Mustermann"_qs), qPrintable(docName));
+        QCOMPARE(docName, u"Deckblatt_ohne_Foto"_qs);
         QVERIFY(pdfText(printed).contains(u"Mustermann"_qs));
         QVERIFY(!pdfText(printed).contains(u"Bild"_qs));
     }
