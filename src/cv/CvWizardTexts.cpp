@@ -141,9 +141,12 @@ QString header(int step, const QString &EingabeSprache, bool pupil)
     }};
     if (step < 0 || step > 9)
         return {};
-    // Pupils reach the hobbies through the service step's place.
+    // Pupils reach the hobbies through the service step's place, and the apprenticeships' page
+    // holds their internships.
     if (step == 8 && pupil)
         return QStringLiteral("Lebenslauf - Hobbys/Interessen");
+    if (step == 4 && pupil)
+        return header(7, EingabeSprache, false);
     const bool german = step == 7 ? EingabeSprache != u"EN" : EingabeSprache == u"DE";
     return QString::fromUtf16(german ? titles[size_t(step)].german : titles[size_t(step)].other);
 }

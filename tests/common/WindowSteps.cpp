@@ -220,6 +220,11 @@ QList<WizardStep> everyState()
     }
     states.append({u"Vantor with an application"_s, WindowNames::Vantor, Steps{u"file:muster"_s}});
     states.append({u"Verwaltung with an application"_s, WindowNames::Verwaltung, Steps{u"table"_s, u"show:Verwaltung"_s}});
+    // The table's cost lists, one panel after the other as the user opens them.
+    states.append({u"Verwaltung Kostenerstattung Arbeitsagentur"_s, WindowNames::Verwaltung,
+                   Steps{u"table"_s, u"show:Verwaltung"_s, u"click:ArbeitsamtDatenbankCommand"_s}});
+    states.append({u"Verwaltung Kostenerstattung Finanzamt"_s, WindowNames::Verwaltung,
+                   Steps{u"table"_s, u"show:Verwaltung"_s, u"click:FinanzamtCommand"_s}});
     states.append({u"Vantor update notice"_s, WindowNames::Vantor, Steps{u"visible:Vantor:UpdateFehlerHinweisPicture"_s}});
     states.append({u"Vantor follow-up reminder"_s, WindowNames::Vantor, Steps{u"visible:Vantor:NachfragebriefHinweis"_s}});
     // The main window beside the letter wizard's career step, with its career bar.

@@ -216,7 +216,7 @@ TrainingPage::TrainingPage(QWidget &window, AppContext &ctx, QObject &pointerWat
     : SlotStepPage(window, s(u"AssiAusbildung"), ctx, pointerWatch, Slot::Training)
 {
     Rows b(*this, this);
-    b.note(s(u"Coolbar5"), s(u"Ausbildung"));
+    m_barLabel = b.note(s(u"Coolbar5"), s(u"Ausbildung"));
     b.widget(makeBar(s(u"AusbildungCoolbar"), 4, s(u"Flagausbildung#"), s(u"FlagBerufsPraktikum#")));
     m_kind = b.box(s(u"Label_82"), s(u"Ausbildungsberuf:"), s(u"AusbildungBezeichnungBox"), &m_kindLabel);
     m_place = b.box(s(u"Label_83"), s(u"Ausbildungsstelle:"), s(u"AusbildungsStelleBox"), &m_placeLabel);
@@ -304,14 +304,19 @@ void TrainingPage::completion(bool byMouse)
 
 void TrainingPage::showApprenticeships(bool english, bool pupil)
 {
-    NamedWidgets::setText(m_next, english ? QStringLiteral("Next apprenticeship") : QStringLiteral("Zur nächsten Ausbildung"));
     if (pupil) {
+        // The page holds a pupil's internships and says so in every word.
+        NamedWidgets::setText(m_next, english ? QStringLiteral("To the next internship") : QStringLiteral("Zum nächsten Praktikum"));
+        NamedWidgets::setText(m_townLabel, english ? QStringLiteral("Internship place") : QStringLiteral("Praktikumsort"));
+        NamedWidgets::setText(m_barLabel, english ? QStringLiteral("Internship") : QStringLiteral("Praktikum"));
         // An apprenticeship entered before the kind changed is no pupil's internship: the
         // page does not show it, but the record keeps it for a change back.
         if (record().FlagPraktikum1 == 0)
             showText(m_kind, QString());
         return;
     }
+    NamedWidgets::setText(m_next, english ? QStringLiteral("Next apprenticeship") : QStringLiteral("Zur nächsten Ausbildung"));
+    NamedWidgets::setText(m_barLabel, english ? QStringLiteral("Apprenticeship") : QStringLiteral("Ausbildung"));
     NamedWidgets::setText(m_kindLabel, english ? QStringLiteral("Apprenticeship trade:") : QStringLiteral("Ausbildungsberuf:"));
     NamedWidgets::setText(m_placeLabel, english ? QStringLiteral("Apprenticeship:") : QStringLiteral("Ausbildungsstelle:"));
     NamedWidgets::setText(m_townLabel, english ? QStringLiteral("Apprenticeship place:") : QStringLiteral("Ausbildungsort:"));
@@ -324,6 +329,7 @@ void TrainingPage::showApprenticeships(bool english, bool pupil)
 void TrainingPage::showInternships(bool english)
 {
     NamedWidgets::setText(m_next, english ? QStringLiteral("To the next internship") : QStringLiteral("Zum nächsten Praktikum"));
+    NamedWidgets::setText(m_barLabel, english ? QStringLiteral("Internship") : QStringLiteral("Praktikum"));
     NamedWidgets::setText(m_kindLabel, english ? QStringLiteral("Internship:") : QStringLiteral("Praktikumstätigkeit:"));
     NamedWidgets::setText(m_placeLabel, english ? QStringLiteral("Internship company:") : QStringLiteral("Praktikumsstelle:"));
     NamedWidgets::setText(m_townLabel, english ? QStringLiteral("Internship place:") : QStringLiteral("Praktikumsort:"));

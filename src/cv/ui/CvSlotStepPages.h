@@ -119,6 +119,7 @@ private:
     QLabel *m_placeLabel = nullptr;
     QLineEdit *m_place = nullptr;
     QLabel *m_townLabel = nullptr;
+    QLabel *m_barLabel = nullptr;
     QLineEdit *m_town = nullptr;
     QLineEdit *m_from = nullptr;
     QLineEdit *m_until = nullptr;

@@ -40,6 +40,8 @@ constexpr int kWidth = 14020;          // twips
 constexpr int kDesignHeight = 7470;
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kSkinDocument(0x10, 0x3E, 0x7A); // `FarbmusterBlauDunkel`
+const QString kCaption = QStringLiteral("Dateneingabe Lebenslauf");
+const QString kPupilInternshipCaption = QStringLiteral("Lebenslauf -Praktikum");
 
 void place(QWidget *w, int left, int top, int width, int height)
 {
@@ -50,7 +52,7 @@ void place(QWidget *w, int left, int top, int width, int height)
 } // namespace
 
 LebenAssi::LebenAssi(AppContext &ctx)
-    : AppWindow(ctx, name(), QStringLiteral("Dateneingabe Lebenslauf"))
+    : AppWindow(ctx, name(), kCaption)
 {
     setWindowFlag(Qt::FramelessWindowHint);
     build();
@@ -271,6 +273,7 @@ void LebenAssi::applyPupilLayout(bool pupil)
         m_furtherTraining->applyPupilLayout();
         m_training->applyPupilLayout(true);
         m_preview->optionsPanel()->hide();
+        m_orderNote->hide();
         return;
     }
     for (int i : {3, 5, 7, 8, 9}) {
@@ -346,7 +349,7 @@ void LebenAssi::showStep(int step)
     case 4:
         m_training->showApprenticeships(english, pupil);
         if (pupil)
-            caption = QStringLiteral("Lebenslauf -Praktikum");
+            caption = kPupilInternshipCaption;
         break;
     case 7:
         m_training->showInternships(english);
@@ -357,6 +360,9 @@ void LebenAssi::showStep(int step)
     NamedWidgets::setText(m_title, CvWizardTexts::header(step, s.language.EingabeSprache(), pupil));
     if (!caption.isEmpty())
         setCaption(caption);
+    else if (windowTitle() == kPupilInternshipCaption)
+        // The internships' caption belongs to their page only.
+        setCaption(kCaption);
     m_jobs->stepShown(step);
 }
 
@@ -460,8 +466,11 @@ void LebenAssi::activate()
                           || r.FlagWeiterbildung1 == 1;
     if (anyEntry && m_welcome->isHidden()) {
         showPageNotes();
-        m_orderNote->show();
-        m_preview->showOrderOptions(true);
+        // A pupil's CV keeps its order: neither the options nor their note show.
+        if (s.SchuelerversionFlag != 1) {
+            m_orderNote->show();
+            m_preview->showOrderOptions(true);
+        }
     }
     if (s.SchuelerversionFlag == 1)
         s.record.LebenslaufChronologischFlag = 0;

@@ -165,13 +165,16 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_grid->setItemDelegate(new CellDelegate(m_grid));
     m_grid->setItemDelegateForColumn(Spalte::SpalteStatusBewerbung - 1, new StatusDelegate(m_grid));
-    m_grid->setFixedHeight(Twips::toPixels(4200));
+    // The table takes the height the panels below leave: a cost list that needs more room than
+    // the buttons it replaces shortens the table, so the window keeps its place and size.
+    m_grid->setMinimumHeight(Twips::toPixels(1500));
+    m_grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_grid->verticalHeader()->setDefaultSectionSize(20);
     m_grid->installEventFilter(this);
     // The columns are set up when the window shows (activated()): loaded in the background for
     // the start's reminder, it needs none.
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) { rowClicked(index.row()); });
-    layout->addWidget(m_grid);
+    layout->addWidget(m_grid, 1);
     // A cell being typed into when the program ends or saves goes into the table first.
     m_store.commitEditor = [this] { (void)OpenCellEditor::commit(*m_grid); };
     // The autosave takes the cell's text as the delegate would store it: Esc still leaves the
@@ -203,7 +206,6 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     costHooks.openList = [this](const QString &path) { return openLetter(path); };
     m_costPanels = new CostPanels(ctx, m_store, m_grid, std::move(costHooks), this);
     layout->addWidget(m_costPanels);
-    layout->addStretch();
 
     // Load: the reminder settings as the main window keeps them.
     const ProgramState &s = ctx.state;

@@ -1,5 +1,6 @@
 #include "output/ui/OutputTextWork.h"
 
+#include "output/OutputDocuments.h"
 #include "output/ui/TextausgabeForm.h"
 #include "record/AtomicFile.h"
 #include "session/AppContext.h"
@@ -18,7 +19,17 @@ void OutputTextWork::recover(const QString &folder)
         return;
     const std::optional<QByteArray> named = AtomicFile::read(folder + AutosavedText::name, 64 * 1024);
     const QStringList name = named ? QString::fromUtf8(*named).split(u'\n') : QStringList();
+    // The document the text was, once the window's load has closed the wizards: the window's
+    // title, its options and a new output (another language, "Textausgabe starten") are that
+    // document's.
+    ApplicationState &a = m_ctx.state.app;
+    const int kind = name.value(2).toInt();
+    if (qint16 *current = OutputDocuments::currentFlag(a, kind)) {
+        a.handOver.AusgabeTextArt = qint16(kind);
+        *current = -1;
+    }
     output->loadDocument(text, name.value(0), name.value(1));
+    output->keepShownText();
     output->showOutput();
     m_ctx.state.app.output.TextGeaendertFlag = -1;
 }

@@ -63,7 +63,12 @@ QPrinter &TextausgabeCommands::runPrinter() const
 
 void TextausgabeCommands::print()
 {
-    Printing::print(runPrinter(), m_printerSetup,
+    // The print carries the document's name: the print dialog proposes it for a file, and a
+    // PDF printed to takes it as its title.
+    QPrinter &printer = runPrinter();
+    if (const QString name = m_host.name ? m_host.name() : QString(); !name.isEmpty())
+        printer.setDocName(name);
+    Printing::print(printer, m_printerSetup,
                     [this](QPrinter *printer) { return printText(printer); },
                     m_ctx.asker.function());
 }

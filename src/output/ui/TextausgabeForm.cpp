@@ -155,7 +155,7 @@ void TextausgabeForm::activate()
             o.GeoeffneterTextOrdner = boxes.folder;
             o.GeoeffneterTextName = boxes.name;
         }
-        if (kind != 0 && kind == a.handOver.AusgabeTextArt)
+        if (kind != 0 && kind == a.handOver.AusgabeTextArt && !m_keptText)
             handOver(kind);
         if (m_choice->panel()->isVisibleTo(this))
             m_designPanel->scrollArea()->hide();
@@ -274,6 +274,12 @@ void TextausgabeForm::loadDocument(const QString &rtfPath, const QString &propos
         m_bottom->setFolder(proposedFolder);
     }
     m_designPanel->coverSheet()->documentLoaded();
+}
+
+void TextausgabeForm::keepShownText()
+{
+    m_keptText = true;
+    m_caption->setText(OutputDocuments::caption(shownKind()));
 }
 
 void TextausgabeForm::setSaveName(const QString &name, const QString &folder)
@@ -529,7 +535,9 @@ FileWritten TextausgabeForm::writeAutosave(AutosaveSet &set)
     const FileWritten text = AtomicFile::write(folder + AutosavedText::rtf, m_toc1->rtfText());
     if (!text)
         return text;
-    return AtomicFile::write(folder + AutosavedText::name, QString(m_bottom->name() + u'\n' + m_bottom->folder()).toUtf8());
+    // The document it is, so that the text comes back as that document's, with its options.
+    const QString lines = m_bottom->name() + u'\n' + m_bottom->folder() + u'\n' + QString::number(shownKind());
+    return AtomicFile::write(folder + AutosavedText::name, lines.toUtf8());
 }
 
 void TextausgabeForm::RechtschreibungCommandClick()

@@ -51,6 +51,9 @@ public:
     void loadDocument(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override;
     void setSaveName(const QString &name, const QString &folder) override;
     void showOutput() override { showWindow(); }
+    // A text brought back from the autosave is shown as it was kept, under its document's title:
+    // the window's first activation makes no text of its own over it.
+    void keepShownText();
     void setProgress(int value) override;
 
     void TocBefehl(int command) override;

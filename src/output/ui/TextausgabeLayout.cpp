@@ -116,7 +116,11 @@ void TextausgabeForm::buildUi()
     bottom.save = [this] { SpeichernButtonClick(); };
     bottom.spelling = [this] { RechtschreibungCommandClick(); };
     bottom.print = [this] { m_commands->print(); };
-    bottom.ok = [this] { OKClick(); };
+    // A new output replaces the shown text: edits and a kept text go only when the user agrees.
+    bottom.ok = [this] {
+        if (mayRegenerate())
+            OKClick();
+    };
     bottom.close = [this] { AbbrechenClick(); };
     bottom.cancelTranslation = [this] { m_runs->cancelWait(); };
     m_bottom = new TextausgabeBottomPanel(m_ctx, std::move(bottom));

@@ -49,7 +49,7 @@ void UninstallForm::removeInstallation()
     hide();
     Prompt question;
     question.title = windowTitle();
-    question.text = u"Soll Karvolindexamora aus dem Ordner \"" + m_prefix + u"\" entfernt werden?";
+    question.text = u"Soll Karvolindexamora aus dem Ordner „" + m_prefix + u"“ entfernt werden?";
     question.buttons = Prompt::Buttons::YesNo;
     question.icon = Prompt::Icon::Question;
     if (m_ctx.asker.ask(question) != Prompt::Answer::Yes) {
@@ -74,7 +74,7 @@ void UninstallForm::removeInstallation()
     }
     const Uninstaller::Result &result = *removed;
     const QString lineBreak = QStringLiteral("\r\n");
-    QString report = u"Karvolindexamora wurde aus dem Ordner \"" + m_prefix + u"\" entfernt: "
+    QString report = u"Karvolindexamora wurde aus dem Ordner „" + m_prefix + u"“ entfernt: "
                      + QString::number(result.removed) + (result.removed == 1 ? u" Datei." : u" Dateien.")
                      + lineBreak + u"Ihre Bewerbungen und Daten sind erhalten geblieben.";
     if (!result.refused.isEmpty())

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -696,6 +697,51 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(offeredAgain(root.path(), *h));
+    }
+
+    // A CV edited in the output window, the program killed, the autosave recovered: the text
+    // comes back as the CV, under its title. A new output of it, in English or by "Textausgabe
+    // starten", first asks whether the edits may go; "Nein" keeps them, "Ja" makes the CV anew.
+    void recoveredTextIsItsDocument_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("madeAnew");
+        QTest::newRow("GB") << u"SpracheEinUndAusblendenCommand_0"_s << u"SpracheImage_1"_s << u"Curriculum Vitae"_s;
+        QTest::newRow("Textausgabe starten") << QString() << u"OK"_s << u"L E B E N S L A U F"_s;
+    }
+    void recoveredTextIsItsDocument()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, button);
+        QFETCH(QString, madeAnew);
+        QTemporaryDir root;
+        QVERIFY2(killed(child(u"output text"_s, u"kill after the autosave"_s, root.path())),
+                 "the program did not get to its end");
+        ProgramFixture p(root.path());
+        p.asker.answers << Prompt::Answer::Yes;
+        p.start();
+        settle();
+        QVERIFY(crashNoticeAsked(p));
+        const RichTextEditor *editor = editorOf(p, WindowNames::TextausgabeForm);
+        QVERIFY(editor && editor->plainText().contains(u"Handarbeit im Text"_s));
+        const auto *title = control<QLabel>(p, WindowNames::TextausgabeForm, u"Label5_0"_s);
+        QVERIFY(title);
+        QCOMPARE(title->text(), u"Textausgabe Lebenslauf"_s);
+        if (!menu.isEmpty())
+            QVERIFY(click(p, WindowNames::TextausgabeForm, menu));
+        const qsizetype asked = p.asker.asked.size();
+        p.asker.answers << Prompt::Answer::No;
+        QVERIFY(click(p, WindowNames::TextausgabeForm, button));
+        settle();
+        QCOMPARE(p.asker.asked.size(), asked + 1);
+        QVERIFY(p.asker.asked.last().text.contains(u"Lebenslauf geladen werden?"_s));
+        QVERIFY(editor->plainText().contains(u"Handarbeit im Text"_s));
+        p.asker.answers << Prompt::Answer::Yes;
+        QVERIFY(click(p, WindowNames::TextausgabeForm, button));
+        QTRY_VERIFY2(editor->plainText().contains(madeAnew), qPrintable(editor->plainText().left(300)));
+        QVERIFY(!editor->plainText().contains(u"Handarbeit im Text"_s));
+        QCOMPARE(p.asker.unexpected, 0);
     }
 };
 

@@ -211,7 +211,9 @@ private Q_SLOTS:
         const auto check = [&](int step) {
             const Step &s = kSteps[step];
             QCOMPARE(shownPages(w), QStringList{QString::fromUtf16(s.page)});
-            QCOMPARE(child<QLabel>(w, u"KopfzeileLinksLabel"_s)->text(), QString::fromUtf16(s.title));
+            // A pupil's internships have the apprenticeships' page, under their own title.
+            const QString title = pupil && step == 4 ? u"Lebenslauf - Praktikum"_s : QString::fromUtf16(s.title);
+            QCOMPARE(child<QLabel>(w, u"KopfzeileLinksLabel"_s)->text(), title);
             QCOMPARE(p.state.wizards.LebenslaufSchritt, step);
             for (int k = 0; k < 10; ++k) {
                 QCOMPARE(p.main().get(u"AssistentStatusLeben_%1"_s.arg(k), ControlProperty::Value).toBool(), k == step);

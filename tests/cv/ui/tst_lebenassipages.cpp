@@ -723,6 +723,39 @@ private Q_SLOTS:
         QCOMPARE(shown, text);
     }
 
+    // A pupil's internships, on the apprenticeships' page: its heading, labels and button speak
+    // of internships, the caption "Lebenslauf -Praktikum" stays with that page, and the CV's
+    // order, which a pupil's CV keeps, shows neither options nor their note on any page.
+    void pupilInternshipPage()
+    {
+        Program p;
+        p.state.SchuelerversionFlag = 1;
+        p.state.wizards.GrunddatenGeprueftFlag = 1;
+        p.state.record.Schule1 = u"Gesamtschule Ost"_s;
+        p.state.record.Flagschule1 = 1;
+        LebenAssi *w = p.openStep(4);
+        QVERIFY(w);
+        const auto text = [w](const QString &name) {
+            QWidget *widget = child(w, name);
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                return label->text();
+            auto *button = qobject_cast<QAbstractButton *>(widget);
+            return button ? button->text() : u"<none>"_s;
+        };
+        QCOMPARE(text(u"KopfzeileLinksLabel"_s), u"Lebenslauf - Praktikum"_s);
+        QCOMPARE(text(u"ButtonAusbildungWeiter"_s), u"Zum nächsten Praktikum"_s);
+        for (const QString &label : {u"Coolbar5"_s, u"Label_82"_s, u"Label_83"_s, u"Label_9"_s})
+            QVERIFY2(!text(label).contains(u"Ausbildung"_s), qPrintable(label + u": "_s + text(label)));
+        QCOMPARE(w->windowTitle(), u"Lebenslauf -Praktikum"_s);
+        for (int step : {6, 9, 2}) {
+            QVERIFY(p.openStep(step));
+            QVERIFY2(!w->windowTitle().contains(u"Praktikum"_s), qPrintable(u"step %1: "_s.arg(step) + w->windowTitle()));
+            auto *note = child(w, u"Label1_162"_s);
+            QVERIFY(note);
+            QVERIFY2(!note->isVisible(), qPrintable(u"step %1"_s.arg(step)));
+        }
+    }
+
     void twoSlotsByTyping_data()
     {
         QTest::addColumn<int>("step");

@@ -10,14 +10,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QFile>
 #include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTableView>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -66,6 +71,33 @@ WId transientFor(const QWidget *w)
 QList<WId> stacking()
 {
     return windowIds(xTool(u"xprop"_s, {u"-root"_s, u"_NET_CLIENT_LIST_STACKING"_s}));
+}
+
+// The first box of a window's shown page that takes typing: a line or a text field.
+QWidget *typedBox(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (auto *line = qobject_cast<QLineEdit *>(w); line && !line->isReadOnly())
+            return line;
+        if (auto *text = qobject_cast<QTextEdit *>(w); text && !text->isReadOnly())
+            return text;
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(w); plain && !plain->isReadOnly())
+            return plain;
+    }
+    return nullptr;
+}
+
+// The first choice of a window's shown page that is not chosen yet: an option or a check box.
+QAbstractButton *openChoice(QWidget *window)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->isVisible() && b->isEnabled() && b->isCheckable() && !b->isChecked()
+            && (qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b)))
+            return b;
+    }
+    return nullptr;
 }
 
 // A point of the main window's title bar that no other window covers; none when all are covered.
@@ -523,21 +555,21 @@ private Q_SLOTS:
         }
     }
 
-    // On every page of the CV wizard, with a name typed and not saved, the end's key shows the
-    // exit dialog, which stays until it is answered (the page's preview builds meanwhile); after
-    // "Abbrechen" the user's next save keeps the program open.
+    // On every page of the wizards, with something typed into the page and the keyboard still in
+    // that box, the end's key shows the exit dialog, which stays until it is answered: letting go
+    // of the keys in the box builds the page's preview meanwhile. After "Abbrechen" the user's
+    // next save keeps the program open.
     void quitKeyOnEveryWizardPageAsks_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<Steps>("steps");
-        // A pupil's application, opened from its file.
+        // The CV of an experienced applicant and of a pupil, the letter and the third page,
+        // opened from their files.
         for (const WindowSteps::WizardStep &page : WindowSteps::wizardSteps()) {
-            if (page.window != WindowNames::Leben_Assi || !page.tag.contains(u"schuelerin"_s))
-                continue;
-            Steps steps = page.steps;
-            steps.insert(steps.size() - 1, u"click:"_s + StatusPanelTables::entryName(PanelArray::Leben, 0));
-            steps.insert(steps.size() - 1, u"type:VornameBox:e"_s);
-            QTest::newRow(qPrintable(page.tag)) << page.window << steps;
+            QTest::newRow(qPrintable(page.tag)) << page.window << page.steps;
+            // The jobs in their grid, a cell being typed into.
+            if (page.window == WindowNames::Leben_Assi && page.tag.endsWith(StatusPanelTables::entryName(PanelArray::Leben, 5)))
+                QTest::newRow(qPrintable(page.tag + u" grid"_s)) << page.window << (page.steps + Steps{u"click:ListenAnsichtCommand"_s});
         }
         // A new application, begun in the welcome dialog.
         for (int step : StatusPanelTables::stepOrder(PanelArray::Leben, false)) {
@@ -557,7 +589,6 @@ private Q_SLOTS:
         if (!wizard)
             return;
         p.windows.unload(WindowNames::NeuAlt);
-        QVERIFY(ApplicationWork::unsaved(p.ctx));
         const auto activate = [wizard] {
             WindowFit::waitUntilSettled(wizard);
             if (!wizard->isActiveWindow())
@@ -565,13 +596,40 @@ private Q_SLOTS:
             return QTest::qWaitForWindowActive(wizard, test::HangLimitMs);
         };
         QVERIFY(activate());
+        // The user types into the page's first box and keeps the keyboard there; on a page of
+        // choices only, the user chooses one.
+        if (auto *grid = wizard->findChild<QTableView *>(); grid && grid->isVisible()) {
+            QVERIFY(grid->model()->rowCount() > 0);
+            const QRect cell = grid->visualRect(grid->model()->index(0, grid->model()->columnCount() - 2));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            // One cell typed and taken, the next one still being typed into.
+            xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"20"_s, u"e"_s});
+            xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Return"_s});
+            QTRY_VERIFY(ApplicationWork::unsaved(p.ctx));
+            xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"20"_s, u"e"_s});
+            QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) && grid->isAncestorOf(QApplication::focusWidget()));
+            WindowFit::waitUntilSettled(wizard);
+        } else if (QWidget *box = typedBox(wizard)) {
+            box->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(box->hasFocus());
+            xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"20"_s, u"e"_s});
+            WindowFit::waitUntilSettled(wizard);
+            QVERIFY2(box->hasFocus(), "the box lost the keyboard");
+        } else {
+            QAbstractButton *choice = openChoice(wizard);
+            QVERIFY2(choice, "the page has neither a box nor a choice");
+            QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+            WindowFit::waitUntilSettled(wizard);
+        }
+        QVERIFY(ApplicationWork::unsaved(p.ctx));
         xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s});
         QTRY_VERIFY2(p.shown(WindowNames::Ende), "Ctrl+Q shows no exit dialog");
-        auto *ende = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Ende));
+        // The dialog takes the keyboard from the page's box, which hands on what it holds.
+        const QPointer<QWidget> ende = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Ende));
         QVERIFY(QTest::qWaitForWindowActive(ende, test::HangLimitMs));
-        WindowFit::waitUntilSettled(ende);
         WindowFit::waitUntilSettled(wizard);
-        QVERIFY2(p.shown(WindowNames::Ende), "the exit dialog went unanswered");
+        QVERIFY2(ende && p.shown(WindowNames::Ende), "the exit dialog went unanswered");
+        WindowFit::waitUntilSettled(ende);
         xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Escape"_s});
         QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Ende));
         QVERIFY(p.windows.isLoaded(window));
@@ -584,6 +642,39 @@ private Q_SLOTS:
         WindowFit::waitUntilSettled(wizard);
         QCOMPARE(p.endProgramCalls, 0);
         QVERIFY(p.windows.isLoaded(WindowNames::Vantor));
+    }
+
+    // The table of applications stays where it is, inside the screen, while the user opens its
+    // cost lists one panel after the other: a click meant for a panel's button lands on it.
+    void tableStaysAsCostPanelsOpen_data()
+    {
+        QTest::addColumn<Steps>("clicks");
+        QTest::newRow("Arbeitsagentur") << Steps{u"ArbeitsamtDatenbankCommand"_s, u"ArbeitsamtKostenListe"_s,
+                                                 u"ArbeitsamtAusgabeGrunddaten"_s};
+        QTest::newRow("Finanzamt") << Steps{u"FinanzamtCommand"_s, u"GrunddatenKostenCommand"_s, u"Command2"_s};
+    }
+    void tableStaysAsCostPanelsOpen()
+    {
+        QFETCH(Steps, clicks);
+        ProgramFixture p;
+        QWidget *table = WindowSteps::reach(p, WindowNames::Verwaltung, {u"table"_s, u"show:Verwaltung"_s});
+        if (!table)
+            return;
+        const auto frame = [table] {
+            const QWindow *handle = table->windowHandle();
+            return handle ? table->geometry().marginsAdded(handle->frameMargins()) : table->frameGeometry();
+        };
+        const auto describe = [](const QRect &r) { return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+        const QRect room = table->screen()->availableGeometry();
+        const QRect first = frame();
+        QVERIFY2(room.contains(first), qPrintable(u"%1 beyond %2"_s.arg(describe(first), describe(room))));
+        for (const QString &click : clicks) {
+            WindowSteps::take(p, u"click:"_s + click);
+            WindowFit::waitUntilSettled(table);
+            QVERIFY2(room.contains(frame()), qPrintable(click + u": "_s + describe(frame())));
+            QVERIFY2(frame().topLeft() == first.topLeft(),
+                     qPrintable(click + u": moved from "_s + describe(first) + u" to "_s + describe(frame())));
+        }
     }
 
     // The print key in the main window opens the text output, as the toolbar's print button does.

@@ -312,12 +312,17 @@ private Q_SLOTS:
         QVERIFY(w->editor()->plainText().contains(u"[ Bild ]"_qs));
 
         const QString printed = p.dir.path() + u"/druck.pdf"_qs;
-        w->setPrinterSetup([printed](QPrinter &printer) {
+        // The print is named as the text: the dialog proposes that name for a file.
+        QString docName;
+        w->setPrinterSetup([printed, &docName](QPrinter &printer) {
+            docName = printer.docName();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printed);
             return true;
         });
         w->pressControl(u"DruckenButton"_qs);
+        QCOMPARE(docName, w->controlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text).toString());
+        QCOMPARE(docName, u"Deckblatt_ohne_Foto"_qs);
         QVERIFY(pdfText(printed).contains(u"Mustermann"_qs));
         QVERIFY(!pdfText(printed).contains(u"Bild"_qs));
     }

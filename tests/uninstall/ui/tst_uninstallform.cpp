@@ -68,7 +68,8 @@ private Q_SLOTS:
         QCOMPARE(question.buttons, Prompt::Buttons::YesNo);
         QVERIFY(question.text.startsWith(u"Soll Karvolindexamora"_s));
         QVERIFY(question.text.endsWith(u"entfernt werden?"_s));
-        QVERIFY(question.text.contains(prefix));
+        // The folder is named in German quotation marks, as the program writes everywhere.
+        QVERIFY2(question.text.contains(u"„"_s + prefix + u"“"_s), qPrintable(question.text));
         const QString report = fx.asker.asked.at(1).text;
         QVERIFY(QFileInfo::exists(outside + u"/file"_s));
         if (answer == Prompt::Answer::No) {
