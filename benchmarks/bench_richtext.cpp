@@ -214,6 +214,12 @@ QByteArray costlyShape(const QByteArray &shape)
         return test::keepChains(6000);
     if (shape == "keep chains, 3 000")
         return test::keepChains(3000);
+    if (shape == "keep chains, 1 000")
+        return test::keepChains(1000);
+    if (shape == "keep chains without keeps, 3 000")
+        return test::keepChains(3000, false);
+    if (shape == "keep chains without keeps, 1 000")
+        return test::keepChains(1000, false);
     if (shape == "Hebrew with digits, 200 000 words")
         return test::hebrewWithDigits(200000);
     if (shape == "Hebrew with digits, 2 000 words")
@@ -313,6 +319,39 @@ private Q_SLOTS:
         QVERIFY2(*flattest > 0 && *steepest <= 1.5 * *flattest, "the reading of a table does not grow linearly");
     }
 
+    // What each 500 chains of paragraphs kept with the next (a heading and a subheading kept with
+    // a text) add to their reading and keep layout, in instructions, over sizes the budget lets
+    // through: the benchmark fails where one step costs more than 1.5 times another (the keep
+    // layout does not grow linearly, and a constant charge per keep cannot stand for it).
+    void importKeepGrowth()
+    {
+        if (kdbench::countingInstructions())
+            QSKIP("counts its instructions in a process of its own");
+        if (!kdbench::underCallgrind()) {
+            QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
+            return;
+        }
+        const QList<int> sizes = {500, 1000, 1500, 2000, 2500};
+        QList<double> counts;
+        kdbench::CountedSpans spans;
+        for (const int chains : sizes) {
+            const QByteArray rtf = test::keepChains(chains);
+            RichDocument doc;
+            spans.start();
+            readChecked(doc, rtf);
+            const qint64 count = spans.stop();
+            QVERIFY2(count > 0, "the instructions could not be read");
+            counts << double(count) / 1e6;
+        }
+        qInfo("keep chains read: %s", qPrintable(kdbench::growthText(sizes, counts, u"chains"_s, u"M instructions"_s)));
+        QList<double> steps;
+        for (qsizetype i = 1; i < sizes.size(); ++i)
+            steps << (counts.at(i) - counts.at(i - 1)) / (sizes.at(i) - sizes.at(i - 1));
+        const auto [flattest, steepest] = std::minmax_element(steps.cbegin(), steps.cend());
+        qInfo("the steepest step to the flattest: %.2f (fails past 1.5)", *steepest / *flattest);
+        QVERIFY2(*flattest > 0 && *steepest <= 1.5 * *flattest, "the keep layout does not grow linearly");
+    }
+
     // The time per byte of the costly shapes, to be set against that of plain paragraphs (the
     // first row), with what the reader made of them: tables, cells, pixels decoded. What is read
     // must read and lay out within about a second of CPU time and 600 MB, what is not must be
@@ -341,7 +380,8 @@ private Q_SLOTS:
               "1 000 pt font, 5 000 characters", "1 000 pt font, 100 characters",
               "indents of 31 680 both sides, 100 000 characters", "first-line indent of 31 680, 100 000 characters",
               "170 000 runs in a cell", "170 000 runs in a paragraph", "2 800 fonts once", "1 500 fonts once", "every BMP character",
-              "keep chains, 9 000", "keep chains, 6 000", "keep chains, 3 000", "Hebrew with digits, 200 000 words",
+              "keep chains, 9 000", "keep chains, 6 000", "keep chains, 3 000", "keep chains, 1 000",
+              "keep chains without keeps, 3 000", "keep chains without keeps, 1 000", "Hebrew with digits, 200 000 words",
               "Hebrew with digits, 2 000 words", "words, 33 MB", "words in one run, 31 MB",
               "hidden text with one visible line, 30 MB"})
             QTest::newRow(shape) << QByteArray(shape);
