@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 using namespace kd;
 using namespace Qt::StringLiterals;
@@ -214,6 +215,12 @@ QByteArray costlyShape(const QByteArray &shape)
         return test::keepChains(6000);
     if (shape == "keep chains, 3 000")
         return test::keepChains(3000);
+    if (shape == "keep chains, 1 000")
+        return test::keepChains(1000);
+    if (shape == "keep chains without keeps, 3 000")
+        return test::keepChains(3000, false);
+    if (shape == "keep chains without keeps, 1 000")
+        return test::keepChains(1000, false);
     if (shape == "Hebrew with digits, 200 000 words")
         return test::hebrewWithDigits(200000);
     if (shape == "Hebrew with digits, 2 000 words")
@@ -242,6 +249,40 @@ class BenchRichText : public QObject
         QByteArray shape;
     };
     Worst m_worstRead, m_worstRefused;
+
+private:
+    // Reads the text `make` writes for each of `sizes` (of `unit`) and counts its instructions, in
+    // a process of its own under callgrind; `readWhole` tells whether a document was read as it
+    // should be. Fails where one step costs more than 1.5 times another per unit.
+    static void readsLinearly(const QList<int> &sizes, const QString &unit, const std::function<QByteArray(int)> &make,
+                              const std::function<bool(const RichDocument &, int)> &readWhole)
+    {
+        if (kdbench::countingInstructions())
+            QSKIP("counts its instructions in a process of its own");
+        if (!kdbench::underCallgrind()) {
+            QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
+            return;
+        }
+        QList<double> counts;
+        kdbench::CountedSpans spans;
+        for (const int size : sizes) {
+            const QByteArray rtf = make(size);
+            RichDocument doc;
+            spans.start();
+            readChecked(doc, rtf);
+            const qint64 count = spans.stop();
+            QVERIFY2(count > 0, "the instructions could not be read");
+            QVERIFY2(readWhole(doc, size), "the text was not read whole");
+            counts << double(count) / 1e6;
+        }
+        qInfo("read: %s", qPrintable(kdbench::growthText(sizes, counts, unit, u"M instructions"_s)));
+        QList<double> steps;
+        for (qsizetype i = 1; i < sizes.size(); ++i)
+            steps << (counts.at(i) - counts.at(i - 1)) / (sizes.at(i) - sizes.at(i - 1));
+        const auto [flattest, steepest] = std::minmax_element(steps.cbegin(), steps.cend());
+        qInfo("the steepest step to the flattest: %.2f (fails past 1.5)", *steepest / *flattest);
+        QVERIFY2(*flattest > 0 && *steepest <= 1.5 * *flattest, "the reading does not grow linearly");
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -283,34 +324,20 @@ private Q_SLOTS:
     // more than 1.5 times another per 1,000 rows (the growth is not linear).
     void importTableGrowth()
     {
-        if (kdbench::countingInstructions())
-            QSKIP("counts its instructions in a process of its own");
-        if (!kdbench::underCallgrind()) {
-            QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
-            return;
-        }
         // Two cells a row.
         const int most = int(std::min<qint64>(rtf::MaxTableRows, rtf::MaxCells / 2));
-        const QList<int> sizes = {most / 8, most / 4, most / 2, most * 3 / 4, most};
-        QList<double> counts;
-        kdbench::CountedSpans spans;
-        for (const int rows : sizes) {
-            const QByteArray rtf = tableRows(rows);
-            RichDocument doc;
-            spans.start();
-            readChecked(doc, rtf);
-            const qint64 count = spans.stop();
-            QVERIFY2(count > 0, "the instructions could not be read");
-            QCOMPARE(tableRowsRead(doc), rows);
-            counts << double(count) / 1e6;
-        }
-        qInfo("a table read: %s", qPrintable(kdbench::growthText(sizes, counts, u"rows"_s, u"M instructions"_s)));
-        QList<double> steps;
-        for (qsizetype i = 1; i < sizes.size(); ++i)
-            steps << (counts.at(i) - counts.at(i - 1)) / (sizes.at(i) - sizes.at(i - 1));
-        const auto [flattest, steepest] = std::minmax_element(steps.cbegin(), steps.cend());
-        qInfo("the steepest step to the flattest: %.2f (fails past 1.5)", *steepest / *flattest);
-        QVERIFY2(*flattest > 0 && *steepest <= 1.5 * *flattest, "the reading of a table does not grow linearly");
+        readsLinearly({most / 8, most / 4, most / 2, most * 3 / 4, most}, u"rows"_s, tableRows,
+                      [](const RichDocument &doc, int rows) { return tableRowsRead(doc) == rows; });
+    }
+
+    // What each 250 chains of paragraphs kept with the next (a heading and a subheading kept with
+    // a text) add to their reading and keep layout, in instructions, over sizes the budget lets
+    // through: the benchmark fails where one step costs more than 1.5 times another (the keep
+    // layout does not grow linearly, and a constant charge per keep cannot stand for it).
+    void importKeepGrowth()
+    {
+        readsLinearly({250, 500, 750, 1000, 1250}, u"chains"_s, [](int chains) { return test::keepChains(chains); },
+                      [](const RichDocument &, int) { return true; });
     }
 
     // The time per byte of the costly shapes, to be set against that of plain paragraphs (the
@@ -341,7 +368,8 @@ private Q_SLOTS:
               "1 000 pt font, 5 000 characters", "1 000 pt font, 100 characters",
               "indents of 31 680 both sides, 100 000 characters", "first-line indent of 31 680, 100 000 characters",
               "170 000 runs in a cell", "170 000 runs in a paragraph", "2 800 fonts once", "1 500 fonts once", "every BMP character",
-              "keep chains, 9 000", "keep chains, 6 000", "keep chains, 3 000", "Hebrew with digits, 200 000 words",
+              "keep chains, 9 000", "keep chains, 6 000", "keep chains, 3 000", "keep chains, 1 000",
+              "keep chains without keeps, 3 000", "keep chains without keeps, 1 000", "Hebrew with digits, 200 000 words",
               "Hebrew with digits, 2 000 words", "words, 33 MB", "words in one run, 31 MB",
               "hidden text with one visible line, 30 MB"})
             QTest::newRow(shape) << QByteArray(shape);

@@ -154,11 +154,12 @@ inline QByteArray hebrewWithDigits(int words)
 }
 
 // `chains` chains of a heading and a subheading that keep with the next paragraph ("\\keepn")
-// and a paragraph of text.
-inline QByteArray keepChains(int chains)
+// and a paragraph of text; without `keeps`, the same paragraphs keeping with nothing.
+inline QByteArray keepChains(int chains, bool keeps = true)
 {
-    return repeatedRtf(chains, "\\pard\\keepn\\b Abschnitt %1\\b0\\par\r\n\\pard\\keepn Unterabschnitt\\par\r\n"
-                               "\\pard Ein Absatz Text.\\par\r\n");
+    const QByteArray keep = keeps ? "\\keepn" : "";
+    return repeatedRtf(chains, "\\pard" + keep + "\\b Abschnitt %1\\b0\\par\r\n\\pard" + keep
+                                   + " Unterabschnitt\\par\r\n\\pard Ein Absatz Text.\\par\r\n");
 }
 
 // Words in one paragraph, `bytes` of them or so, hidden ("\\v") or not; then a visible "Ende".
