@@ -4,7 +4,6 @@
 #include "record/ValueFrames.h"
 #include "richtext/TextMeasurer.h"
 
-#include <QRegularExpression>
 
 namespace kd {
 
@@ -12,12 +11,32 @@ namespace {
 
 // Whether the name holds the town as words of its own ("Stadtwerke Bielefeld", "Kreis
 // Gütersloh, Gesundheitsamt"); a compound with the town ("Duisburg-Essen") is another name.
+// The words of a text, lower case, each between single spaces (" kreis gütersloh "): split at
+// white space and at , ; : ( ) /. One pass, as every employer is asked at every keystroke.
+QString spacedWords(const QString &text)
+{
+    const QString lower = text.toLower();
+    QString words;
+    words.reserve(lower.size() + 2);
+    words += u' ';
+    for (const QChar c : lower) {
+        const bool separator = c == u' ' || (c >= u'\t' && c <= u'\r') || QStringView(u",;:()/").contains(c);
+        if (!separator)
+            words += c;
+        else if (!words.endsWith(u' '))
+            words += u' ';
+    }
+    if (!words.endsWith(u' '))
+        words += u' ';
+    return words;
+}
+
+// Whether the name holds the town as words of its own ("Stadtwerke Bielefeld", "Kreis
+// Gütersloh, Gesundheitsamt"); a compound with the town ("Duisburg-Essen") is another name.
 bool namesTown(const QString &name, const QString &town)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s,;:()/]+"));
-    const QString words = u' ' + name.toLower().split(separators, Qt::SkipEmptyParts).join(u' ') + u' ';
-    const QString townWords = town.toLower().split(separators, Qt::SkipEmptyParts).join(u' ');
-    return !townWords.isEmpty() && words.contains(u' ' + townWords + u' ');
+    const QString townWords = spacedWords(town);
+    return townWords.size() > 1 && spacedWords(name).contains(townWords);
 }
 
 } // namespace

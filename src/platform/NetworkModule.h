@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QObject;
 
 namespace kd {
 
@@ -31,6 +34,12 @@ struct Entry
 
 // A client of the module at `path` (empty: the running program's), made on the calling thread.
 Expected<std::unique_ptr<HttpClient>, ProgramModule::LoadError> createClient(const QString &path = {});
+// Loads the module at `path` (empty: the running program's) on a thread of its own where no load
+// of it has run yet, and then calls `then` on the window's thread, unless `context` (an object of
+// the window's thread) is gone by then: true. False where a load has run (loaded or failed): the
+// caller goes on at once, and createClient() finds the module loaded or tries it again. So the
+// first request's wait for Qt Network and the libraries it brings is no pause of the window.
+bool loadFirst(QObject *context, std::function<void()> then, const QString &path = {});
 // Why the network cannot be used for want of its module, as the user is told.
 QString unavailableText(const ProgramModule::LoadError &error);
 

@@ -181,11 +181,23 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
         return true;
     }
     if (!m_client) {
+        m_waiting = std::make_unique<QObject>();
+        if (NetworkModule::loadFirst(m_waiting.get(), [this, signature] { fetchSignature(signature); }, m_options.moduleFile))
+            return true;
+    }
+    fetchSignature(signature);
+    return true;
+}
+
+void VerifiedDownload::fetchSignature(const QUrl &signature)
+{
+    m_waiting.reset();
+    if (!m_client) {
         auto client = NetworkModule::createClient(m_options.moduleFile);
         if (!client) {
             m_refusal = Refusal::MissingPart;
             QMetaObject::invokeMethod(this, [this, error = NetworkModule::unavailableText(client.error())] { finish(false, error); }, Qt::QueuedConnection);
-            return true;
+            return;
         }
         m_client = std::move(*client);
     }
@@ -196,7 +208,6 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
                                       arrived(received);
                               },
                               .finished = [this] { onSignatureFinished(); }});
-    return true;
 }
 
 void VerifiedDownload::arrived(qint64 bytes)
@@ -332,6 +343,7 @@ void VerifiedDownload::finish(bool ok, const QString &error)
     m_running = false;
     m_limit.stop();
     m_stallCheck.stop();
+    m_waiting.reset();
     m_reply.reset();
     if (!ok) {
         m_part.close();

@@ -91,6 +91,7 @@ private:
     // Counts the bytes that arrived, of the signature or the file, for the stall limit.
     void arrived(qint64 bytes);
     void checkStall();
+    void fetchSignature(const QUrl &signature);
     void onSignatureFinished();
     void onFileData(HttpReply &reply);
     void onFileFinished();
@@ -104,6 +105,8 @@ private:
     QString m_publicKey;
     Options m_options;
     std::unique_ptr<HttpClient> m_client; // made with the first download
+    // The first download waits for the network module's load; the end of the download drops the wait.
+    std::unique_ptr<QObject> m_waiting;
     std::unique_ptr<HttpReply> m_reply;
     QUrl m_url;
     QString m_target;

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -200,9 +202,24 @@ std::optional<Head> employerHead(const QString &word)
         {u"aushang", Gender::Masculine, Preposition::In},
         {u"newsletter", Gender::Masculine, Preposition::In},
     };
-    for (const Entry &e : entries) {
-        if (w.endsWith(QStringView(e.ending)))
-            return Head{e.gender, e.preposition};
+    // Asked for every word of every employer at every keystroke: the endings' lengths are
+    // measured once, and each is compared from its last letter on.
+    struct Ending
+    {
+        std::u16string_view text;
+        Head head;
+    };
+    static const std::vector<Ending> endings = [] {
+        std::vector<Ending> list;
+        for (const Entry &e : entries)
+            list.push_back({std::u16string_view(e.ending), Head{e.gender, e.preposition}});
+        return list;
+    }();
+    const std::u16string_view word16(reinterpret_cast<const char16_t *>(w.utf16()), size_t(w.size()));
+    for (const Ending &e : endings) {
+        if (word16.size() >= e.text.size() && word16.back() == e.text.back()
+            && word16.substr(word16.size() - e.text.size()) == e.text)
+            return e.head;
     }
     return std::nullopt;
 }
@@ -425,7 +442,8 @@ NounPhrase placePhrase(const QString &name)
     for (qsizetype i = from; i < end; ++i) {
         QString word = p.words.at(i);
         word.remove(u',');
-        const auto head = employerHead(word.section(u'-', -1).isEmpty() ? word : word.section(u'-', -1));
+        const QString last = word.section(u'-', -1);
+        const auto head = employerHead(last.isEmpty() ? word : last);
         if (!head)
             continue;
         p.head = i;

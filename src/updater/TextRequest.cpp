@@ -2,6 +2,8 @@
 
 #include "platform/NetworkModule.h"
 
+#include <utility>
+
 namespace kd {
 
 TextRequest::TextRequest(QObject *parent)
@@ -15,21 +17,43 @@ TextRequest::~TextRequest() = default;
 
 bool TextRequest::start(const QUrl &url)
 {
-    if (m_reply)
+    if (isRunning())
         return false;
     m_untrusted = false;
     m_missingPart.clear();
     const QString scheme = url.scheme().toLower();
     const bool valid = url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
     if (valid && !m_client) {
+        m_loading = NetworkModule::loadFirst(this, [this, url] {
+            if (std::exchange(m_loading, false))
+                send(url);
+        }, m_moduleFile);
+        if (m_loading) {
+            if (m_timeLimitMs > 0)
+                m_limit.start(m_timeLimitMs);
+            return true;
+        }
+    }
+    if (!valid) {
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT finished(false, {}, false); }, Qt::QueuedConnection);
+        return true;
+    }
+    send(url);
+    return true;
+}
+
+void TextRequest::send(const QUrl &url)
+{
+    if (!m_client) {
         if (auto client = NetworkModule::createClient(m_moduleFile))
             m_client = std::move(*client);
         else
             m_missingPart = NetworkModule::unavailableText(client.error());
     }
-    if (!valid || !m_client) {
+    if (!m_client) {
+        m_limit.stop();
         QMetaObject::invokeMethod(this, [this] { Q_EMIT finished(false, {}, false); }, Qt::QueuedConnection);
-        return true;
+        return;
     }
     HttpRequest request{url};
     request.headers = {{QByteArrayLiteral("Accept"), QByteArrayLiteral("*/*")}};
@@ -39,14 +63,13 @@ bool TextRequest::start(const QUrl &url)
                                      finish(false, {}, false);
                              },
                              .finished = [this] { onFinished(); }});
-    if (m_timeLimitMs > 0)
+    if (m_timeLimitMs > 0 && !m_limit.isActive())
         m_limit.start(m_timeLimitMs);
-    return true;
 }
 
 void TextRequest::abort()
 {
-    if (m_reply)
+    if (isRunning())
         finish(false, {}, false);
 }
 
@@ -62,6 +85,7 @@ void TextRequest::onFinished()
 void TextRequest::finish(bool ok, const QByteArray &data, bool timedOut)
 {
     m_limit.stop();
+    m_loading = false;
     // The transfer ends with its reply, and reports nothing more.
     m_reply.reset();
     Q_EMIT finished(ok, data, timedOut);

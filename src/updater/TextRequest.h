@@ -14,7 +14,7 @@ namespace kd {
 
 // Fetches a short text (the version text) over http or https, as the address says; a redirect
 // never leads from https to http. Ends after `timeLimitMs` in all with a time-out. Without the
-// network module (loaded with the first request) the request fails.
+// network module (loaded with the first request, beside the window's thread) the request fails.
 class TextRequest : public QObject
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     // finished() follows in every case; false while a request runs.
     bool start(const QUrl &url);
     void abort();
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_reply != nullptr || m_loading; }
     // After a failed request: the https server's certificate was not accepted.
     bool untrusted() const { return m_untrusted; }
     // After a failed request: the network module did not load, in a sentence that names it;
@@ -43,6 +43,7 @@ Q_SIGNALS:
     void finished(bool ok, const QByteArray &data, bool timedOut);
 
 private:
+    void send(const QUrl &url);
     void onFinished();
     void finish(bool ok, const QByteArray &data, bool timedOut);
 
@@ -53,6 +54,7 @@ private:
     bool m_untrusted = false;
     QString m_missingPart;
     QString m_moduleFile;
+    bool m_loading = false; // the first request waits for the network module's load
 };
 
 } // namespace kd

@@ -21,17 +21,33 @@ void JobFeedDownload::start(const QUrl &url)
     cancel();
     m_url = url;
     m_body.clear();
+    // The time-out counts from here, the module's first load included.
+    m_timeout->start(timeoutMs);
+    if (!m_client) {
+        m_waiting = std::make_unique<QObject>();
+        m_loading = NetworkModule::loadFirst(m_waiting.get(), [this] {
+            m_loading = false;
+            send();
+        });
+        if (m_loading)
+            return;
+    }
+    send();
+}
+
+void JobFeedDownload::send()
+{
     if (!m_client) {
         auto client = NetworkModule::createClient();
         if (!client) {
+            m_timeout->stop();
             if (m_done)
                 m_done(Outcome::Failed, {});
             return;
         }
         m_client = std::move(*client);
     }
-    m_reply = m_client->get({url}, {.readyRead = [this] { onData(); }, .finished = [this] { onFinished(); }});
-    m_timeout->start(timeoutMs);
+    m_reply = m_client->get({m_url}, {.readyRead = [this] { onData(); }, .finished = [this] { onFinished(); }});
 }
 
 void JobFeedDownload::cancel()
@@ -39,6 +55,8 @@ void JobFeedDownload::cancel()
     m_timeout->stop();
     // The transfer ends with its reply, and reports nothing more.
     m_reply.reset();
+    m_waiting.reset();
+    m_loading = false;
 }
 
 void JobFeedDownload::onData()
@@ -68,7 +86,7 @@ void JobFeedDownload::onFinished()
 void JobFeedDownload::onTimeout()
 {
     m_timeout->stop();
-    if (!m_reply)
+    if (!isRunning())
         return;
     cancel();
     if (m_done)

@@ -4,6 +4,7 @@
 #include "session/IntervalTimer.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QUrl>
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace kd {
 // that has not answered when the time-out timer fires is cancelled and reported as such; an
 // answer stops the timer, so nothing is reported after it. A feed larger than maxBytes is cut
 // there: its first maxBytes come as Truncated, for the offers they hold. The network module is
-// loaded with the first request; without it, every request fails at once.
+// loaded with the first request, beside the window's thread; without it, every request fails.
 class JobFeedDownload
 {
 public:
@@ -35,10 +36,11 @@ public:
     // reports nothing more.
     void start(const QUrl &url);
     void cancel();
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_reply != nullptr || m_loading; }
     QUrl url() const { return m_url; }
 
 private:
+    void send();
     void onData();
     void onFinished();
     void onTimeout();
@@ -50,6 +52,9 @@ private:
     std::unique_ptr<HttpReply> m_reply;
     QUrl m_url;
     QByteArray m_body; // what arrived of the answer so far
+    // The request waits for the network module's first load; a cancel drops the wait with it.
+    bool m_loading = false;
+    std::unique_ptr<QObject> m_waiting;
 };
 
 } // namespace kd
