@@ -4,6 +4,7 @@
 #include "management/ApplicationTableFile.h"
 #include "management/FollowUpLetter.h"
 #include "platform/BackgroundWork.h"
+#include "platform/FileNames.h"
 #include "record/AtomicFile.h"
 #include "record/FileErrorText.h"
 #include "richtext/FontTextMeasurer.h"
@@ -633,10 +634,15 @@ std::optional<QString> ApplicationTableStore::writeFollowUpLetter(int row) const
     if (row < 0 || row >= m_table.rows())
         return std::nullopt;
     const FollowUpLetter::Input input = FollowUpLetter::input(m_table.cells(row), m_ctx.state);
-    const QString path = m_ctx.paths().nachfragebrief(input.employer);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     const FontTextMeasurer measurer(QStringLiteral("arial"));
-    if (!FollowUpLetter::write(path, input, measurer))
+    const QByteArray letter = FollowUpLetter::file(input, measurer);
+    // A letter of that name that holds another (to the same employer for another application,
+    // or one the user changed and saved) is not written over: this one takes a free name.
+    const QString path = FileNames::numbered(m_ctx.paths().nachfragebrief(input.employer), [&letter](const QString &name) {
+        return QFileInfo(name).isFile() && AtomicFile::read(name, 4 * letter.size() + 65536).value_or(QByteArray()) != letter;
+    });
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!AtomicFile::write(path, letter))
         return std::nullopt;
     return path;
 }

@@ -209,10 +209,15 @@ QString FollowUpLetter::rtf(const Input &in, const TextMeasurer &measurer)
     return p.result();
 }
 
+QByteArray FollowUpLetter::file(const Input &input, const TextMeasurer &measurer)
+{
+    return rtfBytes(rtf(input, measurer));
+}
+
 FileWritten FollowUpLetter::write(const QString &path, const Input &input, const TextMeasurer &measurer)
 {
     // Written as a whole, so a failed write leaves no part of a letter behind.
-    return AtomicFile::write(path, rtfBytes(rtf(input, measurer)));
+    return AtomicFile::write(path, file(input, measurer));
 }
 
 } // namespace kd

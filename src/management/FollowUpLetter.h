@@ -52,7 +52,9 @@ Design design(const ProgramState &state);
 
 // The letter as RTF text; user text is escaped. Widths in twips of Arial at 11 points.
 QString rtf(const Input &input, const TextMeasurer &measurer);
-// Writes the letter as a whole (ASCII, its other characters escaped).
+// The letter's file: ASCII, its other characters escaped.
+QByteArray file(const Input &input, const TextMeasurer &measurer);
+// Writes the letter as a whole.
 [[nodiscard]] FileWritten write(const QString &path, const Input &input, const TextMeasurer &measurer);
 
 // The application kind of the row: the whole number its kind mark starts with, else 0.

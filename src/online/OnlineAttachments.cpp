@@ -1,6 +1,7 @@
 #include "online/OnlineAttachments.h"
 
 #include "platform/BackgroundWork.h"
+#include "platform/FileNames.h"
 #include "platform/FolderRemoval.h"
 #include "platform/PrivateFolder.h"
 #include "record/AtomicFile.h"
@@ -39,12 +40,8 @@ QString missingText(const QString &path)
 // share a name.
 QString uniqueName(const QString &name, QSet<QString> &taken)
 {
-    QString candidate = name;
-    const QFileInfo info(name);
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    const QString base = suffix.isEmpty() ? name : name.left(name.size() - suffix.size());
-    for (int n = 2; taken.contains(candidate.toLower()); ++n)
-        candidate = base + QStringLiteral(" (%1)").arg(n) + suffix;
+    const QString candidate =
+        FileNames::numbered(name, [&taken](const QString &c) { return taken.contains(c.toLower()); });
     taken.insert(candidate.toLower());
     return candidate;
 }

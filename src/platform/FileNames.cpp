@@ -43,4 +43,16 @@ Expected<void, Refusal> isUsableName(const QString &name)
     return {};
 }
 
+QString numbered(const QString &name, const std::function<bool(const QString &)> &taken)
+{
+    // The extension is what follows the last dot of the name's last part.
+    const qsizetype slash = name.lastIndexOf(u'/');
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype cut = dot > slash + 1 ? dot : name.size();
+    QString candidate = name;
+    for (int n = 2; taken(candidate); ++n)
+        candidate = name.left(cut) + u" (" + QString::number(n) + u')' + name.mid(cut);
+    return candidate;
+}
+
 } // namespace kd::FileNames

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kd {
 
 // File names made from what the user typed: the one place that decides which characters may
@@ -26,6 +28,10 @@ enum class Refusal {
 // empty, no folder separator, no character another system refuses ('\' ':' '*' '?' '"' '<' '>'
 // '|'), no control character, not "." or "..", not longer than 200 characters.
 Expected<void, Refusal> isUsableName(const QString &name);
+
+// `name` ("Brief.rtf", a path too), or, while `taken` says it is, "Brief (2).rtf", "Brief
+// (3).rtf", ...: the first that is not.
+QString numbered(const QString &name, const std::function<bool(const QString &)> &taken);
 
 } // namespace FileNames
 

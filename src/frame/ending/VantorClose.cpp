@@ -69,7 +69,11 @@ Outcome closeRequest(AppContext &ctx, bool ending)
         if (ctx.applicationLog)
             ctx.applicationLog->keepBeforeEnd();
     }
+    // The letter wizard's row waits while the windows close: a window that writes into the
+    // record as it closes brings the exit dialog after all, and its "Nein" gives the row up too.
+    s.app.holdRow = asks;
     ctx.windows.unload(UnloadLists::vantorSchliessen());
+    s.app.holdRow = false;
     UserChange::writeSettings(ctx, settings);
     QFile::remove(paths.updateTempFile());
     s.saveLoad.ProgrammEndeFlag = 1;
@@ -77,10 +81,15 @@ Outcome closeRequest(AppContext &ctx, bool ending)
     Outcome outcome = Outcome::Ended;
     // An autosave that this end could not put aside waits where this run's would be written:
     // the running mark stays set, so that the next start offers it.
-    const bool autosaveWaits = s.start.sessionEnding && s.vantorCfg.SitzungLaeuftFlag == 1;
-    // A window that wrote into the record as it closed made it unsaved after all.
+    // So does another user's set that no place could take (AutosaveFiles::holdOtherUsersAutosave):
+    // only its owner's start, which the mark makes offer it, may decide about it.
+    const bool autosaveWaits = (s.start.sessionEnding && s.vantorCfg.SitzungLaeuftFlag == 1)
+        || !AutosaveFiles::holdOtherUsersAutosave(ctx);
+    // A window that wrote into the record as it closed made it unsaved after all: the row
+    // waits for the exit dialog's answer (endeUnload).
     if (asks && ApplicationWork::unsaved(ctx))
         return exitDialog(ctx);
+    ApplicationWork::writeHeldRow(ctx);
     if (!ending && s.start.BeendenOhneFeedbackFlag == 0 && s.start.UpdateLaeuftFlag == 0 && s.vantorCfg.EndeFeedbackAusFlag == 0
         && s.start.EndeFeedbackGezeigtFlag == 0) {
         MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), true);
@@ -188,6 +197,9 @@ void endeLoad(AppContext &ctx)
 void endeUnload(AppContext &ctx)
 {
     ctx.state.saveLoad.ProgrammEndeFlag = 0;
+    // Answered: "Ja" saved the application the row was made from, "Nein" left the row of the
+    // application as its file holds it, "Abbrechen" keeps the work.
+    ApplicationWork::writeHeldRow(ctx);
 }
 
 bool endeJa(AppContext &ctx)

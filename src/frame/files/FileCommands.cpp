@@ -253,12 +253,8 @@ void FileCommands::proposeOwnFile(const AppContext &ctx, FileDialogs::Request &r
             const QFileInfo info(folder.filePath(name + u".kvf"));
             return info.exists() || info.isSymLink();
         };
-        if (!stem.isEmpty() && !request.folder.isEmpty() && taken(stem)) {
-            int n = 2;
-            while (taken(stem + u" (" + QString::number(n) + u')'))
-                ++n;
-            request.fileName = stem + u" (" + QString::number(n) + u')';
-        }
+        if (!stem.isEmpty() && !request.folder.isEmpty())
+            request.fileName = FileNames::numbered(stem, taken);
         return;
     }
     request.folder = file.AktuelleDatenDateiOrdner;

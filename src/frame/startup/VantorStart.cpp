@@ -209,8 +209,19 @@ bool VantorStart::offerRecovery()
     const bool unclean = s.vantorCfg.SitzungLaeuftFlag == 1;
     // Only the user whose application the autosave holds is offered it; another user's autosave
     // waits for that user, so this run's autosave cannot write over it.
-    if (unclean)
-        (void)AutosaveFiles::holdOtherUsersAutosave(m_ctx);
+    if (unclean && !AutosaveFiles::holdOtherUsersAutosave(m_ctx)) {
+        // No place is free for it: it waits where it is for its owner, and this run's own work
+        // has no autosave until then.
+        Prompt notice{QStringLiteral("Wichtiger Hinweis:"),
+                      QStringLiteral("Gesicherte Daten von „%1“ warten auf die Antwort von „%1“ (%2). Für weitere "
+                                     "gesicherte Daten von „%1“ ist kein Platz mehr frei; sie bleiben deshalb, wo "
+                                     "sie sind, bis „%1“ das Programm startet.\r\n\r\nBis dahin werden Ihre "
+                                     "Eingaben nicht automatisch gesichert: Bitte speichern Sie Ihre Bewerbung "
+                                     "selbst.")
+                          .arg(AutosaveFiles::owner(m_ctx), AutosaveFiles::describe(m_ctx.paths().sicherungKvs())),
+                      Prompt::Buttons::Ok, Prompt::Icon::Exclamation};
+        m_ctx.asker.ask(notice);
+    }
     // Left by this user's own run: a set that names another user stays that user's, wherever
     // it waits.
     const bool ownLeft = unclean && QFileInfo(m_ctx.paths().sicherungKvs()).isFile()

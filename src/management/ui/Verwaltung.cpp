@@ -8,6 +8,7 @@
 #include "session/MainWindow.h"
 #include "session/OtherText.h"
 #include "session/UnloadLists.h"
+#include "session/WindowNames.h"
 #include "session/ui/LongCellEditor.h"
 #include "session/ui/OpenCellEditor.h"
 #include "session/ui/ReadableColours.h"
@@ -718,6 +719,10 @@ void Verwaltung::designChosen(int design)
 
 void Verwaltung::NachfrageTextausgabe()
 {
+    // The letter takes the output window's place: its text is asked about first, and
+    // "Abbrechen" there writes and marks nothing.
+    if (m_ctx.letterOutput && !m_ctx.windows.close(WindowNames::TextausgabeForm))
+        return;
     const int row = m_nachfrageZeile;
     const std::optional<QString> letter = m_store.writeFollowUpLetter(row);
     if (!letter) {

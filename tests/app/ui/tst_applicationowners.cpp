@@ -17,8 +17,10 @@
 #include <QApplication>
 #include <QMap>
 #include <QTimer>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include <array>
@@ -359,6 +361,52 @@ bool retype(FlowFixture &p, const QString &window, const QString &box, const QSt
     return edit->text() == text;
 }
 
+// A cell of a table file's line, by its column number.
+QString cellOf(const QByteArray &line, int spalte)
+{
+    return QString::fromUtf8(line).split(u'\t').value(spalte - 1);
+}
+
+// The files of the data folder that hold `text`.
+QStringList filesHolding(const FlowFixture &p, const QByteArray &text)
+{
+    QStringList files;
+    QDirIterator it(p.paths().datenOrdner(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (bytesOf(file).contains(text))
+            files << file;
+    }
+    return files;
+}
+
+// The follow-up letter for the row of the application `dataFile`, as the user writes it in the
+// table window: "Brief an Arbeitgeber", the row, "Textausgabe starten".
+bool writeFollowUp(ProgramFixture &p, const QString &dataFile)
+{
+    if (!openTable(p))
+        return false;
+    p.windows.find(WindowNames::Verwaltung)->pressControl(u"ArbeitgeberCommand"_s);
+    settle();
+    auto *grid = control<QTableView>(p, WindowNames::Verwaltung, u"Grid"_s);
+    if (!grid)
+        return false;
+    const QString key = QDir::cleanPath(dataFile);
+    int row = 0;
+    while (row < grid->model()->rowCount() && grid->model()->index(row, 0).data(Qt::EditRole).toString() != key)
+        ++row;
+    if (row == grid->model()->rowCount())
+        return false;
+    const QModelIndex index = grid->model()->index(row, Spalte::SpalteArbeitgeber - 1);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    settle();
+    if (!click(p, WindowNames::Verwaltung, u"NachfrageTextausgabe"_s))
+        return false;
+    settle();
+    return true;
+}
+
 } // namespace
 
 class TestApplicationOwners : public QObject
@@ -619,22 +667,24 @@ private Q_SLOTS:
 
     // Two applications to one employer, A (Katrin) and B (Katrin in another job, or Jonas in
     // the same): the letter wizard enters each into a row of its own, and a second entry of the
-    // same application updates its row. Typing in B that the user gives up with "Nein" as A is
-    // opened, with the table window open or closed, stands in no row; "Ja" puts it into B's
-    // row, "Abbrechen" keeps B open and its wizard enters it as it closes. A's row never changes.
+    // same application updates its row. The follow-up letter from the table marks the row it was
+    // written for, and only once the output window's text before it was saved or given up:
+    // "Abbrechen" there marks nothing. Typing in B that the user gives up with "Nein" as A is
+    // opened (the table window open or closed) or as the program ends stands in no row; "Ja"
+    // puts it into B's row, "Abbrechen" keeps B open and its wizard enters it as it closes. A's
+    // row changes only by its own follow-up letter.
     void rowsBelongToTheirApplication_data()
     {
         QTest::addColumn<bool>("sameApplicant");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("tableOpen");
+        QTest::addColumn<QString>("way"); // how B is left
         const std::pair<Prompt::Answer, const char *> answers[] = {
             {Prompt::Answer::Yes, "Ja"}, {Prompt::Answer::No, "Nein"}, {Prompt::Answer::Cancel, "Abbrechen"}};
         for (const bool sameApplicant : {true, false}) {
             for (const auto &[answer, word] : answers) {
-                for (const bool tableOpen : {false, true})
-                    QTest::addRow("%s, %s, table %s", sameApplicant ? "another job" : "another applicant", word,
-                                  openOrClosed(tableOpen))
-                        << sameApplicant << int(answer) << tableOpen;
+                for (const QString &way : {u"Öffnen"_s, u"Öffnen, Tabelle offen"_s, u"Ende"_s})
+                    QTest::addRow("%s, %s, %s", sameApplicant ? "another job" : "another applicant", word, qPrintable(way))
+                        << sameApplicant << int(answer) << way;
             }
         }
     }
@@ -642,18 +692,27 @@ private Q_SLOTS:
     {
         QFETCH(bool, sameApplicant);
         QFETCH(int, answer);
-        QFETCH(bool, tableOpen);
+        QFETCH(QString, way);
+        const auto answered = Prompt::Answer(answer);
         ProgramFixture p;
         const QString a = p.dataFile(u"Bewerbungsdaten Katrin.kvf"_s);
         const QString b = p.dataFile(sameApplicant ? u"Bewerbungsdaten Katrin Lager.kvf"_s : u"Bewerbungsdaten Jonas.kvf"_s);
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
         QVERIFY(writeApplication(a, u"Katrin"_s, QString()));
         QVERIFY(writeApplication(b, sameApplicant ? u"Katrin"_s : u"Jonas"_s, QString(), sameApplicant ? bJob : QString()));
-        // The answer of the row goes to the question about B's typing; before it, "Nein".
+        // The row's answer goes to the question about B's typing and to the one about the
+        // output window's text before B's follow-up letter; before them, "Nein".
         bool typedInB = false;
-        p.asker.responder = [answer, &typedInB](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+        bool followUpTyped = false;
+        p.asker.responder = [answered, &typedInB, &followUpTyped](const Prompt &prompt) -> std::optional<Prompt::Answer> {
             if (prompt.text.contains(u"Wollen Sie die aktuelle Datei speichern?"_s))
-                return typedInB ? Prompt::Answer(answer) : Prompt::Answer::No;
+                return typedInB ? answered : Prompt::Answer::No;
+            // Saved, A's letter goes where the window says it came from: its own file.
+            if (prompt.title == u"Der Text ist noch nicht gespeichert" || prompt.title == u"Text speichern")
+                return followUpTyped ? answered : Prompt::Answer::No;
+            // B's own file, chosen again in the save dialog at the end.
+            if (prompt.text.contains(u"existiert bereits"_s))
+                return Prompt::Answer::Yes;
             if (prompt.title == u"Hinweis:")
                 return Prompt::Answer::No;
             return std::nullopt;
@@ -671,7 +730,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, a);
         QVERIFY(enterByLetterWizard());
         QCOMPARE(rowsOfApplication(tableOf(p), a).size(), 1);
-        const QByteArray aRow = rowsOfApplication(tableOf(p), a).first();
+        QByteArray aRow = rowsOfApplication(tableOf(p), a).first();
 
         takePath(p, u"Öffnen"_s, b, QString(), kinds().first());
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, b);
@@ -681,21 +740,67 @@ private Q_SLOTS:
             QCOMPARE(rowsOfApplication(tableOf(p), a), QList<QByteArray>{aRow});
         }
 
-        // B's typing in the letter wizard, then A opened.
+        // The follow-up letters from the table: A's, typed into in the output window, then B's.
+        const QString today = ApplicationTable::dateText(QDate::currentDate());
+        QVERIFY(writeFollowUp(p, a));
+        QCOMPARE(cellOf(rowsOfApplication(tableOf(p), a).value(0), Spalte::SpalteNachfrageErledigt), today);
+        QCOMPARE(cellOf(rowsOfApplication(tableOf(p), b).value(0), Spalte::SpalteNachfrageErledigt), QString());
+        aRow = rowsOfApplication(tableOf(p), a).first();
+        QVERIFY(outputEditor(p));
+        const QString aLetter = u"NACHFRAGE-KATRIN"_s;
+        typeInto(outputEditor(p), aLetter);
+        followUpTyped = true;
+        QVERIFY(writeFollowUp(p, b));
+        followUpTyped = false;
+        QCOMPARE(cellOf(rowsOfApplication(tableOf(p), b).value(0), Spalte::SpalteNachfrageErledigt),
+                 answered == Prompt::Answer::Cancel ? QString() : today);
+        QCOMPARE(rowsOfApplication(tableOf(p), a), QList<QByteArray>{aRow});
+        // The letter typed into is where the answer put it: in a file after "Ja", still in the
+        // window after "Abbrechen", nowhere after "Nein".
+        QCOMPARE(outputText(p).contains(aLetter), answered == Prompt::Answer::Cancel);
+        QCOMPARE(!filesHolding(p, aLetter.toLatin1()).isEmpty(), answered == Prompt::Answer::Yes);
+        if (answered == Prompt::Answer::Cancel) {
+            // The user closes it now, giving the typing up.
+            QVERIFY(closeOutput(p));
+            QVERIFY(writeFollowUp(p, b));
+            QCOMPARE(cellOf(rowsOfApplication(tableOf(p), b).value(0), Spalte::SpalteNachfrageErledigt), today);
+        }
+        QVERIFY(outputText(p).contains(sameApplicant ? bJob : u"Jonas"_s));
+        QVERIFY(closeOutput(p));
+        p.windows.unload(WindowNames::Verwaltung);
+        settle();
+        const QByteArray bRowBefore = rowsOfApplication(tableOf(p), b).value(0);
+
+        // B's typing in the letter wizard, then B left.
         QVERIFY(openLetterWizard(p));
         const QString typed = u"Abteilung Jonas"_s;
         QVERIFY(retype(p, WindowNames::Schreiben_Assi, u"FirmenabteilungBox"_s, typed));
         typedInB = true;
-        if (tableOpen)
-            QVERIFY(openTable(p));
-        p.dialogs.paths << a;
-        p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
-        settle();
-        p.dialogs.paths.clear();
-        const auto answered = Prompt::Answer(answer);
-        QCOMPARE(p.state.app.file.AktuelleDatenDatei, answered == Prompt::Answer::Cancel ? b : a);
+        if (way == u"Ende") {
+            if (answered == Prompt::Answer::Yes)
+                p.dialogs.paths << b;
+            p.vantor()->close();
+            settle();
+            QVERIFY(p.shown(WindowNames::Ende));
+            QVERIFY(click(p, WindowNames::Ende, answered == Prompt::Answer::Yes ? u"Ja"_s
+                                                 : answered == Prompt::Answer::No ? u"Nein"_s
+                                                                                   : u"Abbrechen"_s));
+            settle();
+            // Ended, or its last panel asks for a word about the program.
+            const bool ended = p.endProgramCalls > 0 || !p.windows.isLoaded(WindowNames::Vantor)
+                || p.visible(WindowNames::Vantor, u"FeedbackPicture"_s);
+            QCOMPARE(ended, answered != Prompt::Answer::Cancel);
+        } else {
+            if (way.contains(u"Tabelle"_s))
+                QVERIFY(openTable(p));
+            p.dialogs.paths << a;
+            p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+            settle();
+            p.dialogs.paths.clear();
+            QCOMPARE(p.state.app.file.AktuelleDatenDatei, answered == Prompt::Answer::Cancel ? b : a);
+        }
         if (answered == Prompt::Answer::Cancel) {
-            QVERIFY(!tableOf(p).contains(typed.toUtf8()));
+            QCOMPARE(rowsOfApplication(tableOf(p), b).value(0), bRowBefore);
             p.windows.unload(WindowNames::Schreiben_Assi);
             settle();
         }
@@ -705,6 +810,8 @@ private Q_SLOTS:
         QCOMPARE(tableOf(p).contains(typed.toUtf8()), answered != Prompt::Answer::No);
         QCOMPARE(rowsOfApplication(tableOf(p), a), QList<QByteArray>{aRow});
         QCOMPARE(bytesOf(b).contains(typed.toLatin1()), answered == Prompt::Answer::Yes);
+        // Each follow-up letter still marks its own row.
+        QCOMPARE(cellOf(bRows.first(), Spalte::SpalteNachfrageErledigt), today);
     }
 
     // An earlier text the window refuses to show (too costly to lay out) is not the window's

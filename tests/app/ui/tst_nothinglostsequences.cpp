@@ -313,6 +313,9 @@ struct Expected
     bool hasAutosave = false;
     QMap<QString, QStringList> held; // per user, the oldest first
     static constexpr int places = 3; // autosaves that one user puts off
+    // Places for a user's autosaves, those that another user's start holds for the user too;
+    // with every one taken the set waits where it is for its owner.
+    static constexpr int allPlaces = 20;
     bool unclean = false;            // the last session was killed, or its end left an autosave in place
     bool leftInPlace = false;        // this session's end leaves "Sicherung.kvs" waiting
     QStringList users{u"Benutzer1"_s};
@@ -391,14 +394,16 @@ struct Expected
         }
     }
     void stand() { report << u"stand "_s + user + u' ' + (current.isEmpty() ? u"-"_s : current); }
-    // Another user's "Sicherung.kvs" waits for its owner among the owner's held autosaves.
+    // Another user's "Sicherung.kvs" waits for its owner among the owner's held autosaves, or
+    // where it is when none of the owner's places is free.
     void holdOthers()
     {
-        if (hasAutosave && owner != user) {
+        if (hasAutosave && owner != user && held[owner].size() < allPlaces) {
             held[owner] << content;
             hasAutosave = false;
         }
     }
+    bool othersWaitsInPlace() const { return hasAutosave && owner != user; }
 
     void start(const QString &who, const QString &answer)
     {
@@ -407,12 +412,12 @@ struct Expected
         changed = false;
         holdOthers();
         std::optional<QString> own;
-        if (unclean && hasAutosave)
+        if (unclean && hasAutosave && owner == who)
             own = content;
         unclean = false;
         const bool restored = offer(answer, own);
         // What the offer left of the user's own is given up, unless it waits in place.
-        if (!restored && !leftInPlace)
+        if (!restored && !leftInPlace && !othersWaitsInPlace())
             hasAutosave = false;
         // With several users the users window's next dialog follows the start, unless a
         // restore stopped it.
@@ -429,6 +434,9 @@ struct Expected
         if (!changed)
             return;
         holdOthers();
+        // Another user's set that waits in place is never written over.
+        if (othersWaitsInPlace())
+            return;
         owner = user;
         content = current;
         hasAutosave = true;
@@ -465,7 +473,7 @@ struct Expected
     void remove(const QString &who, QString answer)
     {
         // The user goes with the autosaves that wait for it only with a "Ja" to them.
-        const qsizetype waiting = held.value(who).size();
+        const qsizetype waiting = held.value(who).size() + (hasAutosave && owner == who ? 1 : 0);
         bool gone = true;
         if (waiting > 0) {
             const QChar a = next(answer);
@@ -475,12 +483,20 @@ struct Expected
         if (gone) {
             users.removeAll(who);
             held.remove(who);
+            if (hasAutosave && owner == who)
+                hasAutosave = false;
         }
         afterUsersWindow(answer);
     }
     // The end of the desktop session, with or without a question open.
     void sessionEnd()
     {
+        // Another user's set in the way: this session's work has no autosave to go to.
+        if (othersWaitsInPlace()) {
+            unclean = true;
+            leftInPlace = false;
+            return;
+        }
         if (changed && held[user].size() < places) {
             held[user] << current;
             hasAutosave = false;
@@ -663,6 +679,7 @@ struct UsersCase
     bool ownerNext = false;
     QChar answer; // Anna's to the offers: J, N or E
     QString step; // "loeschen J", "loeschen N" or "umbenennen"
+    bool allFull = false; // all her places taken, those that others' starts fill too
 };
 
 QList<Session> usersSessions(const UsersCase &c)
@@ -680,7 +697,18 @@ QList<Session> usersSessions(const UsersCase &c)
         sessions << Session{{u"start:Anna"_s, u"tippe:Vollx2"_s}, u"E"_s, Session::End::Term};
         sessions << Session{{u"start:Anna"_s, u"tippe:Vollx3"_s}, u"E"_s, Session::End::Term};
     }
+    if (c.allFull) {
+        // Anna's killed runs, each held for her by the other user's start that follows, until
+        // none of her places is free.
+        for (int held = Expected::places; held < Expected::allPlaces; ++held) {
+            sessions << Session{{u"start:Anna"_s, u"tippe:Halt%1"_s.arg(held), u"sichern"_s}, u"E"_s, Session::End::Kill};
+            sessions << Session{{u"start:"_s + other}, {}, Session::End::Term};
+        }
+    }
     sessions << Session{{u"start:Anna"_s, u"tippe:Absturz"_s, u"sichern"_s}, c.full ? u"E"_s : QString(), c.end};
+    // With every place taken her set waits where it is, also past another user's clean end.
+    if (c.allFull)
+        sessions << Session{{u"start:"_s + other}, {}, Session::End::Term};
 
     // Esc on her own autosave with every place taken asks which one goes: the oldest.
     const QString owners = c.answer == u'E' ? u"EAEEEEEE"_s : QString(8, c.answer);
@@ -769,8 +797,9 @@ private Q_SLOTS:
 
     // A set is only ever offered to its owner, and none goes without its owner's answer: not at
     // another user's start, not at the owner's deletion or rename. The cases cover two and three
-    // users, places free and taken, kill -9 and SIGTERM, either user first, Ja, Nein and Esc,
-    // and the deletion (Ja, Nein) and the rename of the owner.
+    // users, places free, her own taken and all twenty taken (the set then waits where it is,
+    // past the other user's clean end), kill -9 and SIGTERM, either user first, Ja, Nein and
+    // Esc, and the deletion (Ja, Nein) and the rename of the owner.
     void heldAutosavesStayTheirOwners_data()
     {
         QTest::addColumn<UsersCase>("scenario");
@@ -784,6 +813,10 @@ private Q_SLOTS:
             {"3 users, free, kill, third first, Ja, renamed", {3, false, E::Kill, false, u'J', u"umbenennen"_s}},
             {"2 users, full, kill, owner first, Esc, deletion refused", {2, true, E::Kill, true, u'E', u"loeschen N"_s}},
             {"3 users, full, SIGTERM, owner first, Ja, deleted", {3, true, E::Term, true, u'J', u"loeschen J"_s}},
+            {"2 users, all 20 full, kill, other first, Nein, deletion refused",
+             {2, true, E::Kill, false, u'N', u"loeschen N"_s, true}},
+            {"3 users, all 20 full, SIGTERM, owner first, Ja, renamed",
+             {3, true, E::Term, true, u'J', u"umbenennen"_s, true}},
         };
         for (const auto &[name, scenario] : cases)
             QTest::newRow(name) << scenario;
