@@ -233,52 +233,93 @@ std::optional<ShownText> shownCharacters(const QString &rtf, qsizetype from)
     return shown;
 }
 
+
+// Whether a sentence ends at `end` (the first blank after it) in `t`: a full stop, question or
+// exclamation mark, maybe behind a closing quote or bracket, after a word that is no number
+// ("3. März"), no single letter and no abbreviation ("Dr. Müller"), and before a word that begins
+// in upper case, with a digit or an opening quote.
+bool sentenceEndsAt(const QString &t, qsizetype end)
+{
+    static const QStringList abbreviations = {u"Dr"_s,  u"Prof"_s, u"Nr"_s,  u"Str"_s, u"bzw"_s, u"ca"_s,
+                                              u"evtl"_s, u"ggf"_s, u"usw"_s, u"vgl"_s, u"inkl"_s, u"Hr"_s,  u"Fr"_s,  u"Tel"_s, u"Abt"_s,
+                                              u"St"_s,  u"Mr"_s,  u"Mrs"_s, u"Ms"_s,  u"e.g"_s, u"i.e"_s};
+    qsizetype k = end;
+    while (k > 0 && QStringView(u"\u201c\u201d\u00bb\"')").contains(t.at(k - 1)))
+        --k;
+    if (k == 0 || !QStringView(u".!?").contains(t.at(k - 1)))
+        return false;
+    qsizetype next = end;
+    while (next < t.size() && t.at(next) == u' ')
+        ++next;
+    if (next >= t.size() || !(t.at(next).isUpper() || t.at(next).isDigit() || QStringView(u"\u201e\u201c\"(").contains(t.at(next))))
+        return false;
+    if (t.at(k - 1) != u'.')
+        return true;
+    qsizetype word = k - 1;
+    while (word > 0 && t.at(word - 1) != u' ')
+        --word;
+    const QString before = t.mid(word, k - 1 - word);
+    return before.size() > 1 && !before.at(before.size() - 1).isDigit() && !abbreviations.contains(before);
+}
+
 } // namespace
 
 void LetterRun::keepLastParagraph()
 {
     if (m_paragraphHead < 0)
         return;
-    // The paragraph's lines as the reader breaks them: at the last blank, or hyphen within a
-    // word, that keeps a line within the page's width.
+    // A typesetter carries the paragraph's last lines over with the greeting and leaves the lines
+    // before where they fall. Readers keep a paragraph that keeps with the next whole, so a
+    // paragraph of four lines or more ends with a paragraph of its own that keeps: its last
+    // sentences, the fewest that fill two lines, after two lines at least, one empty line below
+    // the rest as between any two paragraphs of the letter. Parted at a sentence's end, no line
+    // ends in mid-sentence wherever a reader breaks the lines. A shorter paragraph, or one
+    // without such a place, goes over whole.
     const std::optional<ShownText> shown = shownCharacters(out.text(), m_paragraphHead);
-    QList<qsizetype> lineStarts;
     if (shown) {
         const QString &t = shown->text;
         const QList<qreal> widths = measurer.prefixWidths(t);
-        // Where a line may end (its blanks not counted) and the next begin.
-        QList<std::pair<qsizetype, qsizetype>> breaks;
-        for (qsizetype k = 1; k < t.size(); ++k) {
-            if (t.at(k) == u' ' && t.at(k - 1) != u' ') {
-                qsizetype next = k;
-                while (next < t.size() && t.at(next) == u' ')
-                    ++next;
-                breaks.append({k, next});
-            } else if (t.at(k - 1) == u'-' && k >= 2 && t.at(k - 2).isLetter() && t.at(k).isLetter()) {
-                breaks.append({k, k});
+        // The lines of t[from, to) as a reader breaks them, at blanks and at hyphens within words.
+        const auto lines = [&](qsizetype from, qsizetype to) {
+            int count = 0;
+            qsizetype start = from;
+            while (start < to) {
+                ++count;
+                qsizetype end = start; // the last place the line may end so far
+                bool any = false;
+                for (qsizetype k = start + 1; k <= to; ++k) {
+                    const bool breakable = k == to || (t.at(k) == u' ' && t.at(k - 1) != u' ')
+                                           || (t.at(k - 1) == u'-' && k >= start + 2 && t.at(k - 2).isLetter() && t.at(k).isLetter());
+                    if (!breakable)
+                        continue;
+                    if (any && widths.at(k) - widths.at(start) > GeneratorHeader::kTextWidth)
+                        break;
+                    end = k;
+                    any = true;
+                }
+                start = end;
+                while (start < to && t.at(start) == u' ')
+                    ++start;
             }
-        }
-        breaks.append({t.size(), t.size()});
-        qsizetype start = 0;
-        qsizetype b = 0;
-        while (start < t.size()) {
-            lineStarts << start;
-            qsizetype chosen = b; // the first break always: a word wider than a line stands alone
-            while (chosen + 1 < breaks.size() && widths.at(breaks.at(chosen + 1).first) - widths.at(start) <= GeneratorHeader::kTextWidth)
-                ++chosen;
-            start = breaks.at(chosen).second;
-            b = chosen + 1;
+            return count;
+        };
+        const bool longEnough = lines(0, t.size()) >= 4;
+        for (qsizetype k = t.size() - 1; longEnough && k > 0; --k) {
+            if (t.at(k) != u' ' || t.at(k - 1) == u' ' || !sentenceEndsAt(t, k))
+                continue;
+            qsizetype next = k;
+            while (next < t.size() && t.at(next) == u' ')
+                ++next;
+            if (lines(next, t.size()) < 2)
+                continue;
+            if (lines(0, k) >= 2)
+                out.insert(shown->at.at(next), QStringLiteral("\\par\\par\\keep\\keepn "));
+            else
+                break;
+            return;
         }
     }
-    // A typesetter carries a long paragraph's last two lines over with the greeting, and leaves
-    // the lines before where they fall: a paragraph of its own from the second last line on,
-    // which reads as the same lines only where the reader breaks them as measured here; another
-    // reader's fonts show the cut as a break inside a sentence. So a paragraph of up to six lines
-    // goes whole. Before the text, where every reader takes the keep.
-    if (lineStarts.size() > 6)
-        out.insert(shown->at.at(lineStarts.at(lineStarts.size() - 2)), QStringLiteral("\\par\\keep\\keepn "));
-    else
-        out.insert(m_paragraphHead, QStringLiteral("\\keep\\keepn "));
+    out.insert(m_paragraphHead, QStringLiteral("\\keep\\keepn "));
 }
 
 QString LetterRun::translated(const QString &text, int block) const

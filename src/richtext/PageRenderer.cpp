@@ -164,6 +164,39 @@ void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRe
         walkStart);
 }
 
+// A paragraph of the text (not of a table) that comes over from the page before into `clip`:
+// its first line stands above the clip's top, a later one within the clip.
+QTextBlock comingOver(const QTextDocument *doc, const QRectF &clip, int *walkStart)
+{
+    QTextBlock over;
+    forBlocksIn(
+        doc, clip,
+        [&](const QTextBlock &block, const QRectF &) {
+            const QTextLayout *text = block.layout();
+            if (over.isValid() || !text || text->lineCount() < 2 || QTextCursor(block).currentFrame() != doc->rootFrame())
+                return;
+            const QTextLine last = text->lineAt(text->lineCount() - 1);
+            if (text->position().y() + text->lineAt(0).y() < clip.top()
+                && text->position().y() + last.y() + last.height() > clip.top())
+                over = block;
+        },
+        walkStart);
+    return over;
+}
+
+// Draws the lines of `block` that stand within `clip`, without the paragraph's shading or
+// selections: the caller has made sure it has none that this page shows.
+void drawLinesWithin(QPainter *painter, const QTextBlock &block, const QRectF &clip)
+{
+    const QTextLayout *text = block.layout();
+    for (int i = 0; i < text->lineCount(); ++i) {
+        const QTextLine line = text->lineAt(i);
+        const double top = text->position().y() + line.y();
+        if (top + line.height() > clip.top() && top < clip.bottom())
+            line.draw(painter, text->position());
+    }
+}
+
 bool isEmpty(const QTextDocument *doc)
 {
     return doc->blockCount() <= 1 && doc->firstBlock().length() <= 1;
@@ -308,9 +341,26 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
         context.palette.setColor(QPalette::Text, Qt::black);
         context.clip = slice;
         context.selections = lightOnDark(m_document.body(), slice, walkStart) + overlays;
+        // The layout draws the last line above its clip as well: the line of the page before
+        // that a paragraph coming over from it ends with would stand in this page's text, hidden
+        // from the eye by the clip but read by any program that reads the PDF. That paragraph's
+        // lines on this page are drawn here one by one, and the layout draws from the next on
+        // (where no caret is drawn: the layout draws it).
+        if (const QTextBlock over = cursorPosition < 0 ? comingOver(m_document.body(), slice, walkStart) : QTextBlock();
+            over.isValid() && over.blockFormat().background().style() == Qt::NoBrush
+            && std::none_of(context.selections.cbegin(), context.selections.cend(), [&](const auto &selection) {
+                   return selection.cursor.selectionEnd() > over.position()
+                          && selection.cursor.selectionStart() < over.position() + over.length();
+               })) {
+            drawLinesWithin(painter, over, slice);
+            const QTextLayout *text = over.layout();
+            const QTextLine last = text->lineAt(text->lineCount() - 1);
+            context.clip.setTop(text->position().y() + last.y() + last.height() + 0.01);
+        }
         context.cursorPosition = cursorPosition;
-        m_document.body()->documentLayout()->draw(painter, context);
-        drawDoubleUnderlines(painter, m_document.body(), context.clip, walkStart);
+        if (context.clip.height() > 0)
+            m_document.body()->documentLayout()->draw(painter, context);
+        drawDoubleUnderlines(painter, m_document.body(), slice, walkStart);
         painter->restore();
     }
 
@@ -339,7 +389,11 @@ RichTextDone PageRenderer::print(QPagedPaintDevice *device) const
     if (!painter.begin(device))
         return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
     const int pages = pageCount();
-    const QRectF target(0, 0, device->width(), device->height());
+    // The sheet at its own size: a PDF's page is a whole number of points, and a sheet scaled
+    // into it would set its text narrower than the layout broke it (an A4 sheet of 11907 twips
+    // is 595.35 points, its page 595).
+    const double perPoint = device->logicalDpiX() / 72.0;
+    const QRectF target(0, 0, toPoints(p.paperWidth) * perPoint, toPoints(p.paperHeight) * perPoint);
     const QList<QAbstractTextDocumentLayout::Selection> hidden = hiddenText(m_document.body());
     // The pages come in order: each walks the body's blocks on from where the page before began.
     int walkStart = 0;

@@ -410,7 +410,10 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
             if (first != last && onPage(first) == 1) {
                 wantBreak = true;
             } else if (first != last && onPage(last) == 1) {
-                const int k = n - 2; // the line that goes over with the last
+                // The line that goes over with the last: its second last, or where the paragraph
+                // fills a page between, the first page's last, which sends one line on over each
+                // full page after it.
+                const int k = pages.at(n - 2) == first ? n - 2 : onPage(first) - 1;
                 if (k >= 2 && pages.at(k) == first) {
                     const double height = layout->lineAt(k).height();
                     wantShift = space - own + ((first * sheet + textBottom) - (tops.at(k) + height) + 1) / unit;

@@ -45,6 +45,23 @@ inline QStringList pageTexts(const QString &pdf)
     return pages;
 }
 
+// Calls `element(xml)` at each element that one of poppler's tools writes of a PDF as XML
+// (pdftotext -bbox, pdftohtml -xml); false when the tool failed.
+template <typename Element>
+bool readPopplerXml(const QString &tool, const QStringList &arguments, Element element)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(tool), arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return false;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            element(xml);
+    }
+    return true;
+}
+
 // A line of text on a page as poppler places it: its top and bottom in points from the sheet's
 // top, and its words without white space. Runs side by side (a value column's date and value)
 // are one line.
@@ -65,15 +82,9 @@ struct PageLines
 // The lines of each page of a PDF, top down, through pdftotext's boxes; empty when it failed.
 inline QList<PageLines> pageLines(const QString &pdf)
 {
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
     QList<PageLines> pages;
-    QXmlStreamReader xml(process.readAllStandardOutput());
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
+    const bool read = readPopplerXml(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")},
+                                     [&](QXmlStreamReader &xml) {
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == u"page") {
             pages.append(PageLines{a.value(QStringLiteral("height")).toDouble(), {}});
@@ -83,7 +94,9 @@ inline QList<PageLines> pageLines(const QString &pdf)
         } else if (xml.name() == u"word" && !pages.isEmpty() && !pages.last().lines.isEmpty()) {
             pages.last().lines.last().words += xml.readElementText();
         }
-    }
+    });
+    if (!read)
+        return {};
     for (PageLines &page : pages) {
         std::sort(page.lines.begin(), page.lines.end(), [](const PageLine &a, const PageLine &b) { return a.top < b.top; });
         QList<PageLine> merged;
@@ -101,6 +114,58 @@ inline QList<PageLines> pageLines(const QString &pdf)
         page.lines = merged;
     }
     return pages;
+}
+
+// A line of a page as the recipient reads it: the words that share a baseline, whatever runs
+// they stand in (a label and its value), left to right, and where the line ends (points from
+// the sheet's left edge).
+struct WordLine
+{
+    QStringList words;
+    double right = 0;
+};
+
+// The lines of each page of a PDF, top down, through pdftotext's word boxes; empty when it
+// failed.
+inline QList<QList<WordLine>> wordLines(const QString &pdf)
+{
+    struct Word
+    {
+        double left = 0, right = 0, bottom = 0;
+        QString text;
+    };
+    QList<QList<Word>> pages;
+    const bool read = readPopplerXml(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")},
+                                     [&](QXmlStreamReader &xml) {
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"page") {
+            pages.append(QList<Word>());
+        } else if (xml.name() == u"word" && !pages.isEmpty()) {
+            pages.last().append(Word{a.value(QStringLiteral("xMin")).toDouble(), a.value(QStringLiteral("xMax")).toDouble(),
+                                     a.value(QStringLiteral("yMax")).toDouble(), xml.readElementText()});
+        }
+    });
+    if (!read)
+        return {};
+    QList<QList<WordLine>> out;
+    for (QList<Word> &page : pages) {
+        // Baselines closer than two points are one (a bold label beside its value).
+        std::stable_sort(page.begin(), page.end(), [](const Word &a, const Word &b) {
+            return std::abs(a.bottom - b.bottom) > 2 ? a.bottom < b.bottom : a.left < b.left;
+        });
+        QList<WordLine> lines;
+        double bottom = -1000;
+        for (const Word &w : std::as_const(page)) {
+            if (std::abs(w.bottom - bottom) > 2) {
+                lines.append(WordLine());
+                bottom = w.bottom;
+            }
+            lines.last().words << w.text;
+            lines.last().right = std::max(lines.last().right, w.right);
+        }
+        out << lines;
+    }
+    return out;
 }
 
 // The body text as the program's own rich-text engine reads the file.

@@ -1,6 +1,7 @@
 #include "DocumentText.h"
 #include "FakeTranslator.h"
 #include "OutputProgram.h"
+#include "RecipientPages.h"
 
 #include "cv/JobSlots.h"
 #include "record/AtomicFile.h"
@@ -60,18 +61,23 @@ struct LetterCase
     int sentences = 0;  // of the reason the applicant typed
     bool signature = false;
     bool varied = false; // the reason in sentences of every length, else one sentence repeated
+    // Typed into the reason in the output window after the letter was made: nothing, sentences
+    // within its first paragraph, or a paragraph of their own within it.
+    enum class Typed { Nothing, Sentences, Paragraph } typed = Typed::Nothing;
 
     QString name() const
     {
-        return u"anschreiben_%1_anlagen%2_saetze%3%4%5"_qs.arg(closing ? u"schlusssatz"_qs : u"ohneschlusssatz"_qs)
+        static const char *const typings[] = {"", "_getippt", "_getippterabsatz"};
+        return u"anschreiben_%1_anlagen%2_saetze%3%4%5%6"_qs.arg(closing ? u"schlusssatz"_qs : u"ohneschlusssatz"_qs)
             .arg(enclosures)
             .arg(sentences)
-            .arg(signature ? u"_unterschrift"_qs : QString(), varied ? u"_vielfaeltig"_qs : QString());
+            .arg(signature ? u"_unterschrift"_qs : QString(), varied ? u"_vielfaeltig"_qs : QString(),
+                 QString::fromLatin1(typings[int(typed)]));
     }
 };
 
 // The sizes of the dimensions.
-constexpr int kLanguages = 3, kOrders = 3, kStyles = 3, kMostJobs = 20, kEnclosures = 7, kSentences = 36;
+constexpr int kLanguages = 3, kOrders = 3, kStyles = 3, kMostJobs = 20, kEnclosures = 7, kSentences = 36, kTypings = 3;
 // The reason's length in sentences goes up to kMostSentences in kSentences steps.
 constexpr int kMostSentences = 120;
 
@@ -122,16 +128,16 @@ QList<CvCase> cvCases(QRandomGenerator &random)
 }
 
 // A sample of letters: every length of the reason, each with one of the cases of closing
-// sentence, enclosures and signature, which all come round.
+// sentence, enclosures, signature, text and typing, which all come round.
 QList<LetterCase> letterCases(QRandomGenerator &random)
 {
     QList<LetterCase> out;
     const QList<int> closing = spread(2, kSentences, random), enclosures = spread(kEnclosures, kSentences, random),
                      sentences = spread(kSentences, kSentences, random), signature = spread(2, kSentences, random),
-                     varied = spread(2, kSentences, random);
+                     varied = spread(2, kSentences, random), typed = spread(kTypings, kSentences, random);
     for (int i = 0; i < kSentences; ++i)
         out << LetterCase{closing.at(i) == 1, enclosures.at(i), sentences.at(i) * kMostSentences / (kSentences - 1),
-                          signature.at(i) == 1, varied.at(i) == 1};
+                          signature.at(i) == 1, varied.at(i) == 1, LetterCase::Typed(typed.at(i))};
     return out;
 }
 
@@ -159,7 +165,9 @@ QList<LetterCase> allLetterCases()
             for (int sentences = 0; sentences < kSentences; ++sentences)
                 for (const bool signature : {false, true})
                     for (const bool varied : {false, true})
-                        out << LetterCase{closing, enclosures, sentences * kMostSentences / (kSentences - 1), signature, varied};
+                        for (int typed = 0; typed < kTypings; ++typed)
+                            out << LetterCase{closing, enclosures, sentences * kMostSentences / (kSentences - 1), signature,
+                                              varied, LetterCase::Typed(typed)};
     return out;
 }
 
@@ -225,7 +233,7 @@ Bewerbungsdaten applicant()
 
 // `count` sentences as an applicant writes them: of every length, long words and short, numbers,
 // quotes and hyphens, so that lines end anywhere within a word's width.
-QString variedSentences(int count)
+QString variedSentences(int count, int first = 0)
 {
     static const QString sentences[] = {
         u"Seit meiner Ausbildung zur Industriekauffrau arbeite ich in der Auftragsabwicklung."_qs,
@@ -244,7 +252,7 @@ QString variedSentences(int count)
         u"Ich freue mich auf neue Herausforderungen."_qs,
     };
     QStringList out;
-    for (int i = 0; i < count; ++i)
+    for (int i = first; i < first + count; ++i)
         out << sentences[i % std::size(sentences)];
     return out.join(u' ');
 }
@@ -346,6 +354,17 @@ bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
     return save(p, w, c.name(), folder, saved);
 }
 
+// Text typed into the editor key by key; a letter beyond ASCII as an input method delivers it.
+void typeInto(QWidget *editor, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(editor, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
 // The letter of the case as the user makes it: the answers in the application, the letter made
 // from the main window, the signature inserted under the greeting.
 bool makeLetter(const LetterCase &c, const QString &folder, Saved &saved)
@@ -364,6 +383,29 @@ bool makeLetter(const LetterCase &c, const QString &folder, Saved &saved)
         return false;
     if (c.signature && !insertSignature(p, w))
         return false;
+    if (c.typed != LetterCase::Typed::Nothing) {
+        // The applicant adds to the reason behind its first sentence: two to nine sentences of
+        // every length, or a paragraph of them.
+        RichTextEditor *editor = w->editor();
+        const QString first = c.varied ? variedSentences(1) : u"Ich arbeite gerne im Team und lerne jeden Tag dazu."_qs;
+        const qsizetype at = editor->plainText().indexOf(first);
+        if (at < 0)
+            return false;
+        editor->setFocus();
+        editor->setCaretPosition(int(at + first.size() + 1));
+        const QString typed = variedSentences(2 + c.sentences % 8, 3);
+        if (c.typed == LetterCase::Typed::Paragraph) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::keyClick(editor, Qt::Key_Return);
+            typeInto(editor, typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else {
+            typeInto(editor, typed + u' ');
+        }
+        if (!editor->plainText().contains(typed))
+            return false;
+    }
     return save(p, w, c.name(), folder, saved);
 }
 
@@ -377,6 +419,8 @@ struct Block
     int job = -1;       // the job whose heading line it is
     int entry = -1;     // a CV's entry it is a line of: a value with the lines that continue it
     bool more = false;  // an enclosures line with more of the list below it
+    bool tabbed = false; // it holds a tab: a value column's line or a list's
+    QString firstWord;
 };
 
 // A saved document as the recipient reads it: its paragraphs, and where its pages' text may
@@ -436,7 +480,10 @@ Reading readingOf(const Saved &d)
     QList<Block> &blocks = reading.blocks;
     for (qsizetype i = 0; i < all.size(); ++i) {
         const QTextBlock &b = all.at(i);
-        Block block{withoutSpace(b.text())};
+        Block block;
+        block.words = withoutSpace(b.text());
+        block.tabbed = b.text().contains(u'\t');
+        block.firstWord = words(b.text()).value(0);
         const QString &w = block.words;
         if (w.isEmpty()) {
         } else if (w.count(u'_') == w.size() && w.size() >= 5) {
@@ -531,7 +578,8 @@ QString orderFault(const Saved &d, const QList<Block> &blocks)
 // greeting could have been split, and two of that paragraph's lines at least go over with the
 // greeting where it is. No page holds a single line of a paragraph that goes on over
 // the page, and no line ends less than half full within a paragraph, at a page's foot or
-// elsewhere: a break written into a paragraph shows so wherever a reader breaks its lines.
+// elsewhere: a break written into a paragraph shows so wherever a reader breaks its lines. No
+// paragraph of text ends in mid-sentence with room for the next word on its last line.
 QStringList breakFaults(const Reading &reading, const QStringList &pages, const QList<PageLines> &lines, const QString &who)
 {
     const QList<Block> &blocks = reading.blocks;
@@ -616,6 +664,19 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
             const qsizetype block = blockAt(position - 1);
             if (ends.at(block) != position && line.right < half)
                 faults << u"%1, page %2: a line ends less than half full inside a paragraph: "_qs.arg(who).arg(i + 1) + line.words.right(60);
+            // A paragraph that ends where its sentence goes on: the next word (at six points a
+            // letter, more than any of Arial's but a few capitals) would have fitted.
+            if (ends.at(block) == position && block + 1 < blocks.size()) {
+                const Block &b = blocks.at(block), &next = blocks.at(block + 1);
+                const bool midSentence = b.role == Role::Text && next.role == Role::Text && !b.tabbed && !next.tabbed
+                                         && (b.words.back().isLetterOrNumber() || b.words.back() == u',')
+                                         && !next.firstWord.isEmpty() && next.firstWord.at(0).isLower();
+                if (midSentence && line.right + 3 + 6 * next.firstWord.size() < reading.textRight)
+                    faults << u"%1, page %2: a line ends %3 pt short in mid-sentence: "_qs.arg(who)
+                                  .arg(i + 1)
+                                  .arg(qRound(reading.textRight - line.right))
+                              + line.words.right(60) + u" / " + next.firstWord;
+            }
             ++linesOnPages[block][i];
         }
     }
@@ -623,6 +684,23 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
         if (it.value().size() > 1 && std::find(it.value().cbegin(), it.value().cend(), 1) != it.value().cend()
             && !blocks.at(it.key()).words.isEmpty())
             faults << who + u": a page holds a single line of a paragraph that goes on over the page: " + blocks.at(it.key()).words.left(60);
+    }
+    // No paragraph of text of four lines or more begins a page whole where the page before has
+    // a third of its height free: a typesetter parts it with two lines at least on each page.
+    for (qsizetype p = 1; inOrder && p < pages.size(); ++p) {
+        const qsizetype b = blockAt(pageStarts.at(p));
+        if (startOf(b) != pageStarts.at(p) || blocks.at(b).role != Role::Text || lines.at(p - 1).lines.isEmpty())
+            continue;
+        int count = 0;
+        for (const int n : linesOnPages.value(b))
+            count += n;
+        const double fill = (lines.at(p - 1).lines.constLast().bottom - reading.textTop) / (reading.textBottom - reading.textTop);
+        if (count >= 4 && fill < 2.0 / 3)
+            faults << u"%1, page %2 is %3% full, and a paragraph of %4 lines begins the next: "_qs.arg(who)
+                          .arg(p)
+                          .arg(qRound(fill * 100))
+                          .arg(count)
+                      + blocks.at(b).words.left(60);
     }
     // The paragraph before a letter's greeting, as the recipient reads it: the text right above
     // the greeting, up to the blank line before it. Where it parts at the greeting's page, two of
@@ -662,6 +740,38 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
     return faults;
 }
 
+// The first line whose words differ between our PDF and LibreOffice's, with both, the lines of
+// all pages read in a row (where a page breaks is the judge's); `compared` and `differing`
+// count the lines and the documents.
+QStringList otherLines(const QList<QList<WordLine>> &ours, const QList<QList<WordLine>> &theirs, int &compared, int &differing)
+{
+    const auto inRow = [](const QList<QList<WordLine>> &pages) {
+        QList<std::pair<qsizetype, WordLine>> lines;
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            for (const WordLine &line : pages.at(p))
+                lines.append({p + 1, line});
+        return lines;
+    };
+    const QList<std::pair<qsizetype, WordLine>> a = inRow(ours), b = inRow(theirs);
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        ++compared;
+        if (a.at(i).second.words != b.at(i).second.words) {
+            ++differing;
+            return {u"line %1 (our page %2): ours ends at %3 pt \"%4\", LibreOffice's at %5 pt \"%6\""_qs.arg(i + 1)
+                        .arg(a.at(i).first)
+                        .arg(a.at(i).second.right, 0, 'f', 1)
+                        .arg(a.at(i).second.words.join(u' ').right(70))
+                        .arg(b.at(i).second.right, 0, 'f', 1)
+                        .arg(b.at(i).second.words.join(u' ').right(70))};
+        }
+    }
+    if (a.size() != b.size()) {
+        ++differing;
+        return {u"lines: ours %1, LibreOffice's %2"_qs.arg(a.size()).arg(b.size())};
+    }
+    return {};
+}
+
 // How long LibreOffice may take for a batch of PDFs (milliseconds), and documents per batch: a
 // batch starts as soon as its documents are saved.
 constexpr int kBatchBound = 240000;
@@ -687,6 +797,7 @@ class TestPageBreaks : public QObject
     QTemporaryDir m_profiles;
     QList<Saved> m_documents;
     QHash<QString, QStringList> m_faults;
+    QHash<QString, QStringList> m_otherLines; // where LibreOffice breaks a line otherwise
 
 private Q_SLOTS:
     void initTestCase()
@@ -755,6 +866,17 @@ private Q_SLOTS:
                 continue;
             }
             faults << breakFaults(reading, pageTexts(d.pdf), pageLines(d.pdf), u"ours"_qs);
+            // What an applicant-tracking system reads of the PDF: every line once, none of the
+            // pages before and after a page under its clip.
+            QString runs;
+            for (const QList<TextRun> &page : textRuns(d.pdf))
+                for (const TextRun &run : page)
+                    runs += withoutSpace(run.text);
+            QString text;
+            for (const Block &b : reading.blocks)
+                text += b.words;
+            if (runs != text)
+                faults << u"pdftohtml reads %1 characters of text, the document has %2"_qs.arg(runs.size()).arg(text.size());
             if (const QString order = orderFault(d, reading.blocks); !order.isEmpty())
                 faults << order;
         }
@@ -764,6 +886,7 @@ private Q_SLOTS:
         }
         for (LibreOfficeBatches::Batch &batch : batches.batches())
             QVERIFY2(batch.run.finish(kBatchBound), "LibreOffice's PDFs");
+        int compared = 0, differing = 0;
         for (const Saved &d : std::as_const(m_documents)) {
             const QStringList ours = pageTexts(d.pdf);
             const QString theirPdf = m_theirs.filePath(d.name + u".pdf");
@@ -772,7 +895,9 @@ private Q_SLOTS:
             faults << breakFaults(readingOf(d), theirs, pageLines(theirPdf), u"LibreOffice's"_qs);
             if (ours.size() != theirs.size())
                 faults << u"pages: ours %1, LibreOffice's %2"_qs.arg(ours.size()).arg(theirs.size());
+            m_otherLines.insert(d.name, otherLines(wordLines(d.pdf), wordLines(theirPdf), compared, differing));
         }
+        qInfo("%d lines compared with LibreOffice's, %d documents break a line otherwise", compared, differing);
     }
 
     void pageBreaks_data()
@@ -787,6 +912,17 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const QStringList faults = m_faults.value(name, {u"not made"_qs});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Every line of our PDF holds the words LibreOffice sets on it from the same RTF.
+    void sameLines_data() { pageBreaks_data(); }
+    void sameLines()
+    {
+        if (QStandardPaths::findExecutable(u"soffice"_qs).isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        QFETCH(QString, name);
+        const QStringList other = m_otherLines.value(name, {u"not compared"_qs});
+        QVERIFY2(other.isEmpty(), qPrintable(other.join(u'\n')));
     }
 };
 
