@@ -116,27 +116,13 @@ void ApplicationTableStore::readRows()
             m_table.appendEmptyRow();
         return;
     }
-    QString why;
-    if (const FileBytes bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes)) {
-        // Counted before the rows are made: a file of a few characters a line would hold the
-        // window and fill the memory with rows.
-        if (std::max(bytes->count('\n'), bytes->count('\r')) <= MaxRows) {
-            ApplicationTable::Lines lines = ApplicationTableFile::parseLines(*bytes);
-            // Opened only when an edit can be written back: short lines grow to all their columns.
-            if (ApplicationTableFile::writtenBytesAtMost(lines) <= ApplicationTableFile::MaxFileBytes) {
-                m_table.setLines(std::move(lines));
-                return;
-            }
-            why = QStringLiteral("Die Liste ist zu groß: Gespeichert wäre sie größer als %1 MB.")
-                      .arg(ApplicationTableFile::MaxFileBytes / (1024 * 1024));
-        } else {
-            why = QStringLiteral("Die Liste hat mehr als %1 Zeilen.").arg(QLocale(QLocale::German).toString(MaxRows));
-        }
-    } else {
-        why = fileErrorText(bytes.error());
+    Expected<ApplicationTable::Lines, QString> lines = readTableFile(path);
+    if (lines) {
+        m_table.setLines(std::move(*lines));
+        return;
     }
     m_keepFile = true;
-    m_refusedReason = why;
+    m_refusedReason = lines.error();
     m_table.setLines({});
     m_table.setReadOnly(true);
     Prompt prompt;
@@ -146,13 +132,34 @@ void ApplicationTableStore::readRows()
     m_ctx.asker.ask(prompt);
 }
 
+Expected<ApplicationTable::Lines, QString> ApplicationTableStore::readTableFile(const QString &path)
+{
+    const FileBytes bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes);
+    if (!bytes)
+        return Unexpected<QString>{fileErrorText(bytes.error())};
+    // Counted before the rows are made: a file of a few characters a line would hold the
+    // window and fill the memory with rows.
+    if (std::max(bytes->count('\n'), bytes->count('\r')) > MaxRows)
+        return Unexpected<QString>{
+            QStringLiteral("Die Liste hat mehr als %1 Zeilen.").arg(QLocale(QLocale::German).toString(MaxRows))};
+    ApplicationTable::Lines lines = ApplicationTableFile::parseLines(*bytes);
+    // Opened only when an edit can be written back: short lines grow to all their columns.
+    if (ApplicationTableFile::writtenBytesAtMost(lines) > ApplicationTableFile::MaxFileBytes)
+        return Unexpected<QString>{QStringLiteral("Die Liste ist zu groß: Gespeichert wäre sie größer als %1 MB.")
+                                       .arg(ApplicationTableFile::MaxFileBytes / (1024 * 1024))};
+    return lines;
+}
+
 QString ApplicationTableStore::refusedText() const
 {
+    return refusedText(m_loadedPath, m_refusedReason);
+}
+
+QString ApplicationTableStore::refusedText(const QString &path, const QString &reason)
+{
     // The path stands once: in the reason where that names it.
-    const QString &path = m_loadedPath;
-    const QString where = m_refusedReason.contains(path) ? QString() : QDir::toNativeSeparators(path) + u"\r\n";
-    return u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n" + where
-        + m_refusedReason;
+    const QString where = reason.contains(path) ? QString() : QDir::toNativeSeparators(path) + u"\r\n";
+    return u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n" + where + reason;
 }
 
 void ApplicationTableStore::tellRefused() const
@@ -541,13 +548,49 @@ void ApplicationTableStore::recoverRows(const QString &folder)
     if (!bytes)
         return;
     ApplicationTable::Lines lines = ApplicationTableFile::parseLines(*bytes);
-    if (m_loaded && m_loadedPath == datPath()) {
+    const QString path = datPath();
+    const bool shown = m_loaded && m_loadedPath == path;
+    // A table file that cannot be read takes no rows and is not written over: shown, the rows
+    // would never reach a file, and written, they would replace the user's list.
+    QString refused = shown && m_keepFile ? m_refusedReason : QString();
+    if (!shown && QFileInfo::exists(path)) {
+        if (const Expected<ApplicationTable::Lines, QString> read = readTableFile(path); !read)
+            refused = read.error();
+    }
+    if (!refused.isEmpty()) {
+        keepRecoveredRows(path, refused, lines);
+        return;
+    }
+    if (shown) {
         m_table.setLines(std::move(lines));
         rowsChanged();
         return;
     }
-    if (const Expected<void, NotWritten> written = writeLines(datPath(), lines, false); !written)
-        report(datPath(), reasonText(written.error()));
+    if (const Expected<void, NotWritten> written = writeLines(path, lines, false); !written)
+        report(path, reasonText(written.error()));
+}
+
+void ApplicationTableStore::keepRecoveredRows(const QString &table, const QString &refused,
+                                              const ApplicationTable::Lines &lines)
+{
+    // A file of their own beside the list, never one that is there already.
+    const QFileInfo info(table);
+    const QString stem = info.absolutePath() + u'/' + info.completeBaseName() + u" (wiederhergestellt";
+    QString own = stem + u").dat";
+    for (int n = 2; QFileInfo::exists(own) || QFileInfo(own).isSymLink(); ++n)
+        own = stem + QStringLiteral(" %1).dat").arg(n);
+    Prompt prompt;
+    prompt.title = kTitle;
+    prompt.icon = Prompt::Icon::Exclamation;
+    prompt.text = refusedText(table, refused) + u"\r\n\r\n";
+    if (const Expected<void, NotWritten> written = writeLines(own, lines, false); written)
+        prompt.text += u"Die wiederhergestellten Einträge der Liste wurden deshalb in einer eigenen Datei gespeichert:\r\n"
+            + QDir::toNativeSeparators(own);
+    else
+        prompt.text += u"Die wiederhergestellten Einträge der Liste konnten auch nicht in einer eigenen Datei gespeichert "
+                       u"werden:\r\n"
+            + QDir::toNativeSeparators(own) + u"\r\n" + reasonText(written.error());
+    m_ctx.asker.ask(prompt);
 }
 
 bool ApplicationTableStore::settle(const QString &title)

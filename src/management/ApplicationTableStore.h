@@ -163,8 +163,11 @@ private:
     bool appendToTableOf(const QString &user, const ApplicationLogEntry &entry);
     // Reads the table file of the loaded path into the rows.
     void readRows();
+    // The rows of a table file, or why the table refuses it.
+    static Expected<ApplicationTable::Lines, QString> readTableFile(const QString &path);
     // Why the table file was refused, with its path where the reason does not name it.
     QString refusedText() const;
+    static QString refusedText(const QString &path, const QString &reason);
     void writeInBackground();
     void writtenInBackground(const QString &path, quint64 generation, const Expected<void, NotWritten> &result);
     // Waits for a write beside the window's thread; its result is overtaken by the next write.
@@ -183,6 +186,9 @@ private:
     bool settingsTyped() const;
     void recoverSettings(const QString &folder);
     void recoverRows(const QString &folder);
+    // Rows an autosave brought back for a table file that cannot be read (`refused`): written
+    // to a new file beside it, and the user told where.
+    void keepRecoveredRows(const QString &table, const QString &refused, const ApplicationTable::Lines &lines);
 
     AppContext &m_ctx;
     ApplicationTable m_table;

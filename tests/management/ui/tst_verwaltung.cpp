@@ -87,6 +87,36 @@ struct Table
         // The view commits from its queue.
         QTRY_COMPARE(index.data().toString(), text);
     }
+    // A double-click on the first row's cell, as the user opens a cell for typing.
+    void doubleClick(int spalte) const
+    {
+        const QPoint at = grid()->visualRect(grid()->model()->index(0, spalte - 1)).center();
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        ProgramSteps::settle();
+    }
+    // Text typed into the first row's cell, its box left open; the box, or null when none opened.
+    QLineEdit *typeAndStay(int spalte, const QString &text) const
+    {
+        doubleClick(spalte);
+        QLineEdit *editor = ProgramSteps::tableCellEditor(p);
+        if (editor)
+            QTest::keyClicks(editor, text);
+        return editor;
+    }
+    // The welcome dialog of a start closed without an application, and the table window opened
+    // from the toolbar.
+    bool openWithoutApplication() const
+    {
+        QWidget *welcome = ProgramSteps::windowWidget(p, WindowNames::NeuAlt);
+        if (!welcome)
+            return false;
+        QTest::keyClick(welcome, Qt::Key_Escape);
+        if (!QTest::qWaitFor([this] { return !p.windows.isLoaded(WindowNames::NeuAlt); }))
+            return false;
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        return window() && window()->isVisible();
+    }
     void press(const QString &control) const
     {
         auto *b = window()->findChild<QPushButton *>(control);
@@ -539,27 +569,14 @@ private Q_SLOTS:
             ProgramFixture p(root.path());
             p.start();
             settle();
-            QWidget *welcome = windowWidget(p, WindowNames::NeuAlt);
-            QVERIFY(welcome);
-            QTest::keyClick(welcome, Qt::Key_Escape);
-            QTRY_VERIFY(!p.windows.isLoaded(WindowNames::NeuAlt));
             Table t(p);
-            p.vantor()->pressControl(u"btnVerwaltung"_s);
-            QVERIFY(t.window() && t.window()->isVisible());
+            QVERIFY(t.openWithoutApplication());
             QVERIFY(!QFileInfo::exists(t.file()));
 
-            const auto doubleClick = [&t](int spalte) {
-                const QPoint at = t.grid()->visualRect(t.grid()->model()->index(0, spalte - 1)).center();
-                QTest::mouseClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
-                QTest::mouseDClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
-                settle();
-            };
-            doubleClick(Spalte::Marke);
+            t.doubleClick(Spalte::Marke);
             QVERIFY(!tableCellEditor(p));
-            doubleClick(Spalte::SpalteOrt);
-            QLineEdit *editor = tableCellEditor(p);
+            QLineEdit *editor = t.typeAndStay(Spalte::SpalteOrt, u"Nordstadt"_s);
             QVERIFY(editor);
-            QTest::keyClicks(editor, u"Nordstadt"_s);
             p.timers.advance(30000);
             QVERIFY(copyFolder(root.path(), killed.path()));
             QCOMPARE(tableCellEditor(p), editor);
@@ -606,6 +623,64 @@ private Q_SLOTS:
         t.press(u"SchliessenCommand"_s);
         QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
         QCOMPARE(AtomicFile::read(t.file(), test::AnyFileBytes).value(), tiny);
+    }
+
+    // A town typed into the table, the autosave's tick and a kill -9; meanwhile the list is
+    // replaced by one the window cannot hold. The next start's "Ja" brings the typed row back,
+    // with the table loaded for the reminder before the recovery or not: the list stays as it
+    // is, the recovered rows are in a file of their own that the user is told of, and the
+    // window shows nothing that no file keeps, nor opens a cell for typing.
+    void rowsRecoveredForARefusedTableAreKept_data()
+    {
+        QTest::addColumn<bool>("reminder");
+        QTest::newRow("table loaded for the reminder") << true;
+        QTest::newRow("table not loaded") << false;
+    }
+    void rowsRecoveredForARefusedTableAreKept()
+    {
+        using namespace ProgramSteps;
+        QFETCH(bool, reminder);
+        QTemporaryDir killed;
+        {
+            QTemporaryDir root;
+            ProgramFixture p(root.path());
+            if (reminder) {
+                VantorCfg cfg;
+                cfg.NachfrageErinnerungFlag = -1;
+                cfg.VersionsHinweisDatum = QDateTime(QDate::currentDate(), QTime(0, 0));
+                QVERIFY(cfg.write(p.paths().vantorCfg()));
+            }
+            p.start();
+            settle();
+            Table t(p);
+            QVERIFY(t.openWithoutApplication());
+            QVERIFY(t.typeAndStay(Spalte::SpalteOrt, u"Nordstadt"_s));
+            p.timers.advance(30000);
+            QVERIFY(copyFolder(root.path(), killed.path()));
+        }
+        ProgramFixture p(killed.path());
+        Table t(p);
+        const QByteArray tooMany = QByteArray("x\r\n").repeated(ApplicationTableStore::MaxRows + 1);
+        QVERIFY(AtomicFile::write(t.file(), tooMany));
+        p.asker.answers << Prompt::Answer::Yes;
+        p.start();
+        settle();
+        QVERIFY(crashNoticeAsked(p));
+
+        QCOMPARE(AtomicFile::read(t.file(), test::AnyFileBytes).value_or(QByteArray()), tooMany);
+        const QString own = p.paths().datenOrdner() + u"Verwaltung-Benutzer1 (wiederhergestellt).dat"_s;
+        const QList<Cells> kept = ApplicationTableFile::parse(AtomicFile::read(own, test::AnyFileBytes).value_or(QByteArray()));
+        QVERIFY(std::any_of(kept.cbegin(), kept.cend(), [](const Cells &row) { return row[Spalte::SpalteOrt - 1] == u"Nordstadt"; }));
+        QVERIFY(std::any_of(p.asker.asked.cbegin(), p.asker.asked.cend(), [&own](const Prompt &prompt) {
+            return prompt.text.contains(u"mehr als 2.000.000 Zeilen"_s) && prompt.text.contains(QDir::toNativeSeparators(own));
+        }));
+
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        QVERIFY(t.window() && t.window()->isVisible());
+        QCOMPARE(t.grid()->model()->rowCount(), 0);
+        t.doubleClick(Spalte::SpalteOrt);
+        QVERIFY(!tableCellEditor(p));
+        QCOMPARE(p.asker.unexpected, 0);
     }
 
     // Without the follow-up reminder the start leaves the table's window unbuilt: it is built
