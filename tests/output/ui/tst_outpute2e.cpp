@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kd;
@@ -31,6 +32,24 @@ QStringList employers(const Bewerbungsdaten &record)
 }
 
 } // namespace
+
+// A name as it may stand in a sentence: its adjectives declined after a preposition
+// ("bei der Nordhessischen Maschinenbau GmbH", "im Evangelischen Krankenhaus").
+QRegularExpression declinable(const QString &name)
+{
+    QStringList words;
+    for (const QString &w : name.split(u' ', Qt::SkipEmptyParts)) {
+        const bool adjective = w.front().isUpper() && w.size() > 3
+                               && (w.endsWith(u'e') || w.endsWith(u"es") || w.endsWith(u"er"));
+        if (adjective && w.endsWith(u'e'))
+            words << QRegularExpression::escape(w) + u"n?";
+        else if (adjective)
+            words << QRegularExpression::escape(w.chopped(1)) + u"[nrs]?";
+        else
+            words << QRegularExpression::escape(w);
+    }
+    return QRegularExpression(words.join(u"\\s+"));
+}
 
 class TestOutputE2E : public QObject
 {
@@ -67,7 +86,7 @@ private Q_SLOTS:
         expected << employers(r);
         for (const QString &word : std::as_const(expected)) {
             if (!word.isEmpty())
-                QVERIFY2(text.contains(word), qPrintable(file + u": \"" + word + u"\" missing in " + text));
+                QVERIFY2(text.contains(declinable(word)), qPrintable(file + u": \"" + word + u"\" missing in " + text));
         }
     }
 
