@@ -249,14 +249,23 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
                         + (yearText.isEmpty() ? QString() : u" of " + yearText);
         return start;
     }
-    // A span after an event ("3 Monate nach Zusage"): the words stand as typed.
-    static const QRegularExpression after(u"^(.+?)\\s+nach\\s+(?:Ihrer\\s+|der\\s+|meiner\\s+)?(Zusage|Vertragsunterzeichnung|"
+    // A span after an event ("3 Monate nach Zusage"): the event takes the word a sentence needs
+    // where it was typed as a note ("3 Monate nach Ihrer Zusage", "nach meiner Kündigung").
+    static const QRegularExpression after(u"^(.+?)\\s+nach\\s+(Ihrer\\s+|der\\s+|meiner\\s+)?(Zusage|Vertragsunterzeichnung|"
                                           u"Vertragsabschluss|Vertragsschluss|Kündigung)$"_s,
                                           QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch m = after.match(text); m.hasMatch()) {
+    if (QRegularExpressionMatch m = after.match(text); m.hasMatch()) {
+        if (m.captured(2).isEmpty()) {
+            const QString event = m.captured(3);
+            const QString whose = event.compare(u"Zusage", Qt::CaseInsensitive) == 0      ? QStringLiteral("Ihrer ")
+                                  : event.compare(u"Kündigung", Qt::CaseInsensitive) == 0 ? QStringLiteral("meiner ")
+                                  : event.endsWith(u"schluss", Qt::CaseInsensitive)   ? QStringLiteral("dem ")
+                                                                                      : QStringLiteral("der ");
+            start.german = m.captured(1) + u" nach " + whose + event;
+        }
         if (const QString period = englishPeriod(m.captured(1)); !period.isEmpty())
-            start.english = period + (m.captured(2).compare(u"Zusage", Qt::CaseInsensitive) == 0 ? QStringLiteral(" after receiving your offer")
-                                      : m.captured(2).compare(u"Kündigung", Qt::CaseInsensitive) == 0
+            start.english = period + (m.captured(3).compare(u"Zusage", Qt::CaseInsensitive) == 0 ? QStringLiteral(" after receiving your offer")
+                                      : m.captured(3).compare(u"Kündigung", Qt::CaseInsensitive) == 0
                                           ? QStringLiteral(" after giving notice")
                                           : QStringLiteral(" after signing the contract"));
         return start;

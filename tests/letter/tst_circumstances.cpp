@@ -352,7 +352,7 @@ private Q_SLOTS:
         QTest::newRow("from a season") << u"ab Sommer 2027"_qs << u"ab Sommer 2027"_qs << u"from summer 2027"_qs;
         QTest::newRow("from a day without year") << u"ab dem 1. März"_qs << u"ab dem 1. März"_qs << u"on 1 March"_qs;
         QTest::newRow("from a calendar week") << u"ab KW 14"_qs << u"ab KW 14"_qs << u"from calendar week 14"_qs;
-        QTest::newRow("span after the offer") << u"3 Monate nach Zusage"_qs << u"3 Monate nach Zusage"_qs
+        QTest::newRow("span after the offer") << u"3 Monate nach Zusage"_qs << u"3 Monate nach Ihrer Zusage"_qs
                                               << u"3 months after receiving your offer"_qs;
     }
 

@@ -151,7 +151,9 @@ private Q_SLOTS:
             {u"Sommer 2027", u"im Sommer 2027", u"in summer 2027"},
             {u"ab Sommer 2027", u"ab Sommer 2027", u"from summer 2027"},
             {u"ab März 2027", u"ab März 2027", u"from March 2027"},
-            {u"3 Monate nach Zusage", u"3 Monate nach Zusage", u"3 months after receiving your offer"},
+            {u"3 Monate nach Zusage", u"3 Monate nach Ihrer Zusage", u"3 months after receiving your offer"},
+            {u"6 Wochen nach Kündigung", u"6 Wochen nach meiner Kündigung", u"6 weeks after giving notice"},
+            {u"1 Monat nach Vertragsunterzeichnung", u"1 Monat nach der Vertragsunterzeichnung", u"1 month after signing the contract"},
             {u"2 Monate nach Ihrer Zusage", u"2 Monate nach Ihrer Zusage", u"2 months after receiving your offer"},
         };
         for (const StartRow &r : rows)
