@@ -193,7 +193,8 @@ void DruckenLeben::writePass(CvRun &run)
             run.write(QStringLiteral("\\par "));
         for (int i = 0; i < 4; ++i)
             run.write(QStringLiteral("\\par "));
-        if (!r.Wohnort.isEmpty())
+        // Place and date, or nothing: never a place with a bare comma after it.
+        if (!r.Wohnort.isEmpty() && !s.DatumText.trimmed().isEmpty())
             run.drucken(RtfSegment().text(r.Wohnort + u", " + s.DatumText));
     }
 

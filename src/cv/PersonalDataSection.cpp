@@ -89,41 +89,49 @@ bool KlassischMitLebenslaufPersoenlicheDatenSub(CvRun &run)
     if (!run.compact())
         run.write(par);
 
-    // Data lines
+    // Data lines. A row the applicant left empty is left out: a CV with a bare "Geburtstag:" reads
+    // as a form not filled in. Its anchor still stands where the row would be.
     line(label(u"Vor- und Nachname:", u"Name:"), r.Vorname + u' ' + r.NName);
     if (run.stopsAt(u"L1001"))
         return true;
     run.write(par);
+    auto row = [&](const char16_t *german, const char16_t *english, const QString &value, const char16_t *anchor) {
+        if (!value.isEmpty())
+            line(label(german, english), value);
+        if (run.stopsAt(anchor))
+            return true;
+        if (!value.isEmpty())
+            run.write(par);
+        return false;
+    };
     if (!us) {
-        line(label(u"Geburtstag:", u"Date of birth:"), r.Geburtsdatum);
-        if (run.stopsAt(u"L1004"))
+        if (row(u"Geburtstag:", u"Date of birth:", r.Geburtsdatum, u"L1004"))
             return true;
-        run.write(par);
-        line(label(u"Geburtsort:", u"Place of birth:"), r.Geburtsort);
-        if (run.stopsAt(u"L1006"))
+        if (row(u"Geburtsort:", u"Place of birth:", r.Geburtsort, u"L1006"))
             return true;
-        run.write(par);
     }
     line(label(u"Adresse:", u"Address:"), r.Postleitzahl + u' ' + r.Wohnort + u", " + r.Strasse);
     if (run.stopsAt(u"L1003"))
         return true;
 
-    run.write(par);
-    run.drucken(label(u"Telefon:", u"Telephone:"));
-    run.write(QStringLiteral("\\tab "));
     QString telefon;
     if (!r.TelefonNr.isEmpty() && !r.Handynummer.isEmpty())
         telefon = r.TelefonNr + (en ? u" or " : u" oder ") + r.Handynummer;
     else
         telefon = r.TelefonNr.isEmpty() ? r.Handynummer : r.TelefonNr;
-    if (!telefon.isEmpty())
-        run.drucken(RtfSegment().text(telefon));
+    if (!telefon.isEmpty()) {
+        run.write(par);
+        line(label(u"Telefon:", u"Telephone:"), telefon);
+    }
     if (run.stopsAt(u"L1006"))
         return true;
 
-    run.write(par);
-    if (!us)
+    if (!us && !r.Staatsangeh.isEmpty()) {
+        run.write(par);
         line(label(u"Staatsangehörigkeit:", u"Nationality:"), r.Staatsangeh);
+    } else if (us) {
+        run.write(par); // the American resume keeps its empty line before the next section
+    }
     if (!en) {
         run.write(par);
         const QString familienstand = familienstandText(r);

@@ -115,7 +115,7 @@ QString englishLanguageName(const QString &typed)
 QString firstJob(bool english)
 {
     if (english)
-        return s(u"This is my first position after my training. Working in your company would be the best possible start "
+        return s(u"This is my first position after my training. Working in your organisation would be the best possible start "
                  u"to my professional life for me. I would be glad to prove my strong motivation to you.");
     return s(u"Dies ist meine erste Stelle nach meiner Ausbildung. In der Mitarbeit in Ihrer Firma sehe ich für "
              u"mich den bestmöglichen Einstieg ins Berufsleben. Ich würde mich freuen, wenn ich meine hohe "
@@ -129,14 +129,14 @@ QString unemployed(bool betriebsbedingt, bool eigeneKuendigung, bool english)
         if (eigeneKuendigung)
             return s(u"Having resigned from my last position, I am currently unfortunately without work. The reasons are "
                      u"personal, and I will be glad to explain them to you in person. I look forward to a new challenge and "
-                     u"see excellent prospects for myself in working for your company. I will be glad to prove my strong "
+                     u"see excellent prospects for myself in working for your organisation. I will be glad to prove my strong "
                      u"motivation to you.");
         if (betriebsbedingt)
             return s(u"As my position was made redundant, I am currently unfortunately without work and look forward to a new "
-                     u"challenge. I see excellent prospects in working for your company. I will be glad to prove my strong "
+                     u"challenge. I see excellent prospects in working for your organisation. I will be glad to prove my strong "
                      u"motivation to you.");
         return s(u"I am currently without work and look forward to a new challenge. I see excellent prospects in working for "
-                 u"your company. I can assure you that I will prove my strong motivation to you.");
+                 u"your organisation. I can assure you that I will prove my strong motivation to you.");
     }
     if (eigeneKuendigung)
         return s(u"Auf Grund meiner eigenen Kündigung bin ich zurzeit leider arbeitslos. Die Gründe liegen im "
@@ -155,32 +155,35 @@ QString unemployed(bool betriebsbedingt, bool eigeneKuendigung, bool english)
 QString jobChange(bool I, bool E, bool A, bool english)
 {
     if (english) {
-        const QString commonEn = s(u"Although I fulfil my present tasks successfully and the working environment is a good "
-                                   u"one, I would like to take this opportunity. I look forward to a new challenge and see "
-                                   u"excellent prospects for myself in working for your company. I will be glad to prove my "
-                                   u"strong motivation.");
+        // The post the applicant holds is named once as "current post" and the tasks as "present
+        // tasks": no word of the opening sentence comes back in the next.
+        const QString commonEn = s(u"Although I carry out my present tasks successfully and enjoy a good working "
+                                   u"environment, I would like to take this opportunity. I look forward to a new challenge "
+                                   u"and see excellent prospects for myself in working for your organisation. I will be "
+                                   u"glad to prove my strong motivation.");
         QString text;
         if (I)
-            text = s(u"The position offered gives me the range of tasks I wish for, which my present position offers only in "
-                     u"part. ")
+            text = s(u"The position would give me the range of tasks I am looking for, which my current post offers only "
+                     u"in part. ")
                    + commonEn;
         if (E)
-            text = s(u"The position offered gives me opportunities to develop that I have not had in my present work. ")
+            text = s(u"The position would give me opportunities to develop that my current post has not given me. ")
                    + commonEn;
         if (I && E)
-            text = s(u"The position offered gives me not only the ideal range of tasks but also opportunities to develop "
+            text = s(u"The position would give me not only the ideal range of tasks but also opportunities to develop "
                      u"personally. ")
                    + commonEn;
         if (A)
-            text = s(u"The position offered gives me the advancement I wish for, which my present work has not offered. ")
+            text = s(u"The position would give me the career step I am looking for, which my current post cannot "
+                     u"offer. ")
                    + commonEn;
         if (A && I)
-            text = s(u"The position offered gives me not only the advancement I wish for but also the ideal range of tasks, "
-                     u"which my present work has not offered. ")
+            text = s(u"The position would give me not only the career step I am looking for but also the ideal range "
+                     u"of tasks, neither of which my current post can offer. ")
                    + commonEn;
         if (A && I && E)
-            text = s(u"The position offered gives me not only the advancement I wish for, with excellent prospects, but also "
-                     u"the ideal range of tasks, which my present work has not offered. ")
+            text = s(u"The position would give me not only the career step I am looking for, with excellent prospects, "
+                     u"but also the ideal range of tasks, neither of which my current post can offer. ")
                    + commonEn;
         return text;
     }

@@ -104,9 +104,9 @@ bool writePrerequisites(ThirdPageRun &run)
     run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\ql "));
     run.write(kPlainF2Ql);
     run.highlight(0);
-    run.sectionRule();
     if (!r.AbschlussDritteSeite1.isEmpty() || !r.WeiterbildungDritteSeite1.isEmpty()
         || !r.PraktikumDritteSeite1.isEmpty()) {
+        run.sectionRule();
         run.write(kPar);
         run.write(kBoldF3);
         run.write(run.english() ? QStringLiteral("Essential prerequisites to fulfill job requirements")
@@ -171,7 +171,12 @@ bool writeExperience(ThirdPageRun &run)
     const Bewerbungsdaten &r = run.r;
     run.write(kPlainF2Ql);
     run.highlight(1);
-    run.sectionRule();
+    const bool experience =
+        !r.Funktion1.isEmpty() || !r.Branche1.isEmpty() || r.WettbewerbsKenntnisse || !r.Aufgabenbereich1.isEmpty();
+    if (experience)
+        run.sectionRule();
+    if (experience && r.Funktion1.isEmpty() && r.Branche1.isEmpty() && run.finalText())
+        run.write(kPar); // the entries start under the rule, not beside it
     if (!r.Funktion1.isEmpty() || !r.Branche1.isEmpty()) {
         run.write(kPar);
         run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
@@ -245,13 +250,21 @@ bool writeKnowledge(ThirdPageRun &run)
     const Bewerbungsdaten &r = run.r;
     run.write(QStringLiteral("\\pard "));
     run.write(kPlainF2Ql);
-    run.sectionRule();
+    bool knowledge = false;
+    for (const QString *entry : {&r.Fachwissen1, &r.Fachwissen2, &r.Fachwissen3, &r.Fachwissen4, &r.Fachwissen5,
+                                 &r.Fachwissen6, &r.Fachwissen7, &r.Spezialwissen1, &r.Spezialwissen2,
+                                 &r.Spezialwissen3})
+        knowledge = knowledge || !entry->isEmpty();
+    if (knowledge)
+        run.sectionRule();
     run.highlightBold(2);
     if (!r.Fachwissen1.isEmpty() || !r.Fachwissen2.isEmpty()) {
         run.write(kPar);
         run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
         run.write(QStringLiteral("Mein fachspezifisches Wissen"));
         run.headingBand();
+    } else if (knowledge && run.finalText()) {
+        run.write(kPar); // the entries start under the rule, not beside it
     }
     if (!r.Fachwissen1.isEmpty()) {
         run.write(kPlainF2);
@@ -306,14 +319,14 @@ void writeLevelList(ThirdPageRun &run, const LevelList &l)
     const QString &first = *l.names[0];
     run.write(kPlainF2Ql);
     run.highlightBold(l.step);
-    if (!first.isEmpty())
-        run.write(kPar);
+    // A list without its first entry writes nothing, its rule neither.
+    if (first.isEmpty())
+        return;
+    run.write(kPar);
     if (run.finalText()) {
         run.sectionRule();
         run.write(kPar);
     }
-    if (first.isEmpty())
-        return;
     if (run.finalText())
         run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
     run.write(kBoldF3);
@@ -373,7 +386,11 @@ bool writeStrengths(ThirdPageRun &run)
     run.highlightBold(5);
     if (!r.Staerke1.isEmpty())
         run.write(kPar);
-    if (run.finalText()) {
+    bool strengths = false;
+    for (const QString *entry : {&r.Staerke1, &r.Staerke2, &r.Staerke3, &r.Staerke4, &r.Staerke5, &r.Staerke6,
+                                 &r.Staerke7, &r.Staerke8, &r.Staerke9, &r.Staerke10})
+        strengths = strengths || !entry->isEmpty();
+    if (run.finalText() && strengths) {
         run.sectionRule();
         run.write(kPar);
     }
@@ -404,6 +421,12 @@ bool writeFreeTime(ThirdPageRun &run)
     const Bewerbungsdaten &r = run.r;
     run.write(kPlainF2Ql);
     run.highlightBold(6);
+    bool freeTime = false;
+    for (const QString *entry : {&r.Hobby1DritteSeite, &r.Hobby2DritteSeite, &r.Hobby3DritteSeite,
+                                 &r.Hobby4DritteSeite, &r.Hobby5DritteSeite})
+        freeTime = freeTime || !entry->isEmpty();
+    if (!freeTime)
+        return run.stopsAt(u"DS7010");
     run.sectionRule();
     run.write(kPar);
     if (!r.Hobby1DritteSeite.isEmpty() || !r.Hobby2DritteSeite.isEmpty()) {

@@ -22,6 +22,8 @@ const QList<TextKindMarkers::Marker> &TextKindMarkers::markers()
         {QStringLiteral("Staatsangehörigkeit:"), false, 1},
         {QStringLiteral("Geburtsort:"), false, 1},
         {QStringLiteral("Geburtstag:"), false, 1},
+        // The one row of the German personal data that every CV has: rows left empty are not printed.
+        {QStringLiteral("Vor- und Nachname:"), false, 1},
         {QStringLiteral("Sehr geehrte"), false, 2},
         {QStringLiteral("Dear Sir or Madam"), false, 2},
         {QStringLiteral("Dear Mr."), false, 2},

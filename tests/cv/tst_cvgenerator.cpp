@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -603,6 +604,72 @@ private Q_SLOTS:
         const QString without = RtfCharacters::decode(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
         QVERIFY(!without.contains(u"THIRD PAGE"));
         QVERIFY(!without.contains(u"3) Education"));
+    }
+
+    // Every subset of the optional personal rows, in German, English and American English: a
+    // row stands with its value or not at all, in its place, and the CV's place and date line
+    // is there only with a date.
+    void personalRowsOnlyWithAValue()
+    {
+        struct Row
+        {
+            QString Bewerbungsdaten::*field;
+            const char16_t *german;
+            const char16_t *english; // nullptr: not in the American resume
+            const char16_t *value;
+        };
+        const Row rows[] = {
+            {&Bewerbungsdaten::Geburtsdatum, u"Geburtstag:", u"Date of birth:", u"03.04.1995"},
+            {&Bewerbungsdaten::Geburtsort, u"Geburtsort:", u"Place of birth:", u"Herford"},
+            {&Bewerbungsdaten::TelefonNr, u"Telefon:", u"Telephone:", u"0521 998877"},
+            {&Bewerbungsdaten::Staatsangeh, u"Staatsangehörigkeit:", u"Nationality:", u"deutsch"},
+        };
+        for (const QString &language : {u"DE"_qs, u"EN"_qs, u"US"_qs}) {
+            for (int subset = 0; subset < 16; ++subset) {
+                Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+                for (const Row &row : rows)
+                    (r.*row.field).clear();
+                r.Handynummer.clear();
+                for (int i = 0; i < 4; ++i) {
+                    if (subset & (1 << i))
+                        r.*rows[i].field = QString::fromUtf16(rows[i].value);
+                }
+                CvGeneratorState s;
+                s.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+                s.AmerikanischFlag = language == u"US" ? -1 : 0;
+                s.DatumText = subset & 1 ? u"14. Dezember 2026"_qs : QString();
+                QTemporaryDir dir;
+                FixedWidthMeasurer measurer;
+                DruckenLeben generator(r, s, measurer);
+                generator.beginFinalOutput(dir.filePath(u"LebenslaufTMP.rtf"_qs), kFinalHeader);
+                QVERIFY(generator.KlassischMit(u"0"_qs, u"0"_qs));
+                const QString text = PreviewStandIn::toPlainText(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
+                const QString where = language + u" subset "_qs + QString::number(subset) + u"\n"_qs + text;
+                const bool american = language == u"US";
+                qsizetype previous = text.indexOf(language == u"DE" ? u"Adresse:"_qs : u"Address:"_qs);
+                for (int i = 0; i < 4; ++i) {
+                    const QString label = QString::fromUtf16(language == u"DE" ? rows[i].german : rows[i].english);
+                    const bool shown = (subset & (1 << i)) && !(american && i != 2);
+                    const qsizetype at = text.indexOf(QRegularExpression(u"^"_qs + QRegularExpression::escape(label)
+                                                                         + u" *\t"_qs + QString::fromUtf16(rows[i].value),
+                                                                         QRegularExpression::MultilineOption));
+                    QVERIFY2(text.contains(label) == shown, qPrintable(label + u" in "_qs + where));
+                    QVERIFY2((at >= 0) == shown, qPrintable(label + u" without its value in "_qs + where));
+                    // Birth date and place stand above the address, telephone and nationality under it.
+                    if (shown && i >= 2) {
+                        QVERIFY2(at > previous, qPrintable(label + u" out of order in "_qs + where));
+                        previous = at;
+                    }
+                }
+                static const QRegularExpression bareLabel(u"^[^\t\n]+: *\t *$"_qs, QRegularExpression::MultilineOption);
+                QVERIFY2(!bareLabel.match(text).hasMatch(), qPrintable(where));
+                if (language == u"DE") {
+                    const QString closing = text.trimmed().section(u'\n', -1).trimmed();
+                    QVERIFY2(subset & 1 ? closing == r.Wohnort + u", 14. Dezember 2026" : !closing.startsWith(r.Wohnort),
+                             qPrintable(where));
+                }
+            }
+        }
     }
 
     void maritalStatus_data()

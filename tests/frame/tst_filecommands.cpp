@@ -415,6 +415,9 @@ private Q_SLOTS:
         QTest::newRow("cv head mixed case") << u"{\\rtf1 Curriculum Vitae}"_s << 1;
         QTest::newRow("cv head too late") << QString(u"{\\rtf1 "_s + QString(60, u'x') + u" LEBENSLAUF"_s) << 0;
         QTest::newRow("cv anywhere") << QString(QString(80, u'x') + u"Staatsangehörigkeit: deutsch"_s) << 1;
+        // A CV whose applicant typed no birth date, birthplace or nationality has no rows for them.
+        QTest::newRow("cv with its name row only")
+            << QString(QString(80, u'x') + u"Vor- und Nachname: Eva Meier Adresse: 34117 Kassel"_s) << 1;
         QTest::newRow("letter with birthday") << u"Geburtstag: 1.1.1990 Sehr geehrte Damen"_s << 2;
         QTest::newRow("profile") << u"Sehr geehrte ... meine Stärken: viele"_s << 3;
         QTest::newRow("cover sheet last") << u"B E W E R B U N G Sehr geehrte"_s << 4;

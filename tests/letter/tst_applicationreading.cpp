@@ -85,7 +85,8 @@ Bewerbungsdaten nurse()
 void answerLetter(Bewerbungsdaten &r)
 {
     const QStringList answers = {
-        u"Firmenname=Städtisches Klinikum Gütersloh"_qs, u"Ansprech=j"_qs, u"Geschlecht=Frau"_qs, u"Anrede=Krüger"_qs,
+        u"Firmenname=Städtisches Klinikum Gütersloh"_qs, u"Firmenstrasse=Reckenberger Straße 19"_qs,
+        u"Firmenort=33332 Gütersloh"_qs, u"Ansprech=j"_qs, u"Geschlecht=Frau"_qs, u"Anrede=Krüger"_qs,
         u"StellenAngebot=j"_qs, u"StellenAngebotZ=j"_qs, u"Zeitung=Agentur für Arbeit"_qs, u"Artikel=der"_qs,
         u"Anzeigendatum=3.12.2026"_qs, u"Beruf=Pflegefachkraft (m/w/d) Intensivstation"_qs, u"Eignung=j"_qs,
         u"FirmaFachwissen1=Intensiverfahrung"_qs, u"WerdegangAusbildung1=j"_qs, u"WerdegangTaetigkeit1=j"_qs,
@@ -126,6 +127,8 @@ struct Application
         thirdState.AusgabeSprache = english ? u"EN"_qs : QString();
         cvState.AusgabeSprache = english ? u"EN"_qs : QString();
         cvState.AusgabeLebenslaufButton = true;
+        // The program's start sets today's date, as the letter's fixture does.
+        cvState.DatumText = u"14. Dezember 2026"_qs;
     }
     QString cv()
     {
@@ -181,6 +184,47 @@ void keep(const QString &name, const QString &text)
         file.write(text.toUtf8());
 }
 
+// Rows of the personal data whose value was left empty ("Geburtstag:" and nothing after it).
+QStringList emptyRows(const QString &cv)
+{
+    static const QRegularExpression row(u"^[^\\t\\n]+: *\\t *$"_qs, QRegularExpression::MultilineOption);
+    QStringList rows;
+    for (auto it = row.globalMatch(cv); it.hasNext();)
+        rows << it.next().captured();
+    return rows;
+}
+
+// A rule of the third page frames a section: a text stands between any two of them, and no
+// line holds two rules.
+QString idleRule(const QString &page)
+{
+    static const QRegularExpression rule(u"^_{10,}\\s*$"_qs);
+    static const QRegularExpression twoRules(u"_{10,}\\s+_{10,}"_qs);
+    bool ruleAbove = false;
+    const QStringList lines = page.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (twoRules.match(line).hasMatch())
+            return u"two rules in one line "_qs + QString::number(i + 1);
+        if (line.trimmed().isEmpty())
+            continue;
+        const bool isRule = rule.match(line).hasMatch();
+        if (isRule && ruleAbove)
+            return u"a rule with nothing above it in line "_qs + QString::number(i + 1);
+        ruleAbove = isRule;
+    }
+    return {};
+}
+
+// The recipient's address under the contact line: street, then postcode and town.
+bool recipientAddress(const QString &letter, const QString &contact)
+{
+    const QStringList lines = letter.split(u'\n');
+    const qsizetype at = lines.indexOf(contact);
+    return at >= 0 && at + 2 < lines.size() && lines.at(at + 1).trimmed() == u"Reckenberger Straße 19"
+           && lines.at(at + 2).trimmed().compare(u"33332 Gütersloh"_qs, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 // One whole application typed from an empty start, in German and in English: CV, letter and third
@@ -208,6 +252,14 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"Kenntnisse in der digitalen Pflegedokumentation"_qs), qPrintable(text));
         QVERIFY2(!text.contains(u"Schulbildung"_qs), qPrintable(text));
         QVERIFY2(page.contains(u"Aufstieg"_qs), qPrintable(page));
+
+        // The CV shows only the rows she filled in and ends with its place and date.
+        QVERIFY2(emptyRows(typeset).isEmpty(), qPrintable(emptyRows(typeset).join(u" | ")));
+        QVERIFY2(typeset.contains(u"Vor- und Nachname: \tAnna Becker"_qs), qPrintable(typeset));
+        QVERIFY2(typeset.contains(u"Telefon: \t0521 998877"_qs), qPrintable(typeset));
+        QVERIFY2(typeset.trimmed().endsWith(u"Bielefeld, 14. Dezember 2026"_qs), qPrintable(typeset));
+        QVERIFY2(idleRule(page).isEmpty(), qPrintable(idleRule(page) + u"\n"_qs + page));
+        QVERIFY2(recipientAddress(text, u"Frau Krüger"_qs), qPrintable(text));
     }
 
     // The program's own sentences of the English CV, third page and letter are English; the
@@ -232,6 +284,19 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(!text.isEmpty(), "no English letter");
+
+        QVERIFY2(emptyRows(cv).isEmpty(), qPrintable(emptyRows(cv).join(u" | ")));
+        QVERIFY2(cv.contains(u"Name: \tAnna Becker"_qs), qPrintable(cv));
+        for (const QString &document : {cv, page})
+            QVERIFY2(idleRule(document).isEmpty(), qPrintable(idleRule(document) + u"\n"_qs + document));
+        QVERIFY2(recipientAddress(text, u"Ms. Krüger"_qs), qPrintable(text));
+        // The reasons for the change read as one writer's: the career step she looks for, and
+        // no word of its opening sentence said twice ("offered … has not offered", "present … present").
+        const qsizetype objective = page.indexOf(u"Job objective:"_qs);
+        const QString reasons = page.mid(objective);
+        QVERIFY2(reasons.contains(u"career step"_qs), qPrintable(reasons));
+        for (const QString &stem : {u"offer"_qs, u"present"_qs})
+            QVERIFY2(reasons.count(stem) <= 1, qPrintable(stem + u" twice in: "_qs + reasons));
     }
 };
 

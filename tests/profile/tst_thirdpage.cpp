@@ -16,6 +16,7 @@
 #include "PreviewStandIn.h"
 #include "ProfileFixtures.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -554,7 +555,7 @@ private Q_SLOTS:
     }
 
     // The preview draws no rules and highlights the selected step only; the final texts draw a
-    // rule for every section they have, even an empty one.
+    // rule above every section that has an entry, and one that closes a page without reasons.
     void rulesAndHighlight()
     {
         Generator t(fullProfile());
@@ -567,9 +568,65 @@ private Q_SLOTS:
         QVERIFY(!t.preview(QString()).contains(u"\\cf0 "));
 
         Generator empty;
-        QCOMPARE(empty.finalText(ThirdPageMode::FinalGerman).count(u"\\cf1 "), 8);
-        QCOMPARE(empty.finalText(ThirdPageMode::FinalEnglish).count(u"\\cf1 "), 5);
+        QCOMPARE(empty.finalText(ThirdPageMode::FinalGerman).count(u"\\cf1 "), 1);
+        QCOMPARE(empty.finalText(ThirdPageMode::FinalEnglish).count(u"\\cf1 "), 1);
         QVERIFY(!empty.finalText(ThirdPageMode::FinalGerman).contains(u"\\cf0 "));
+    }
+
+    // Each section alone, also with only a later entry of its list: its rule stands above it and
+    // one closes the page (the reasons end a page without a rule under them); no rule stands
+    // above another or beside an entry. In English the German-only sections leave the closing
+    // rule alone.
+    void everyRuleFramesASection()
+    {
+        using Set = void (*)(Bewerbungsdaten &);
+        struct Row
+        {
+            const char *name;
+            Set set;
+            bool english; // the section is on the English page too
+            bool reasons;
+        };
+        const Row rows[] = {
+            {"qualification", [](Bewerbungsdaten &r) { r.AbschlussDritteSeite1 = u"Industriekauffrau"_s; }, true, false},
+            {"course", [](Bewerbungsdaten &r) { r.WeiterbildungDritteSeite1 = u"Excel-Kurs"_s; }, true, false},
+            {"sector", [](Bewerbungsdaten &r) { r.Branche1 = u"Logistik"_s; }, false, false},
+            {"competition knowledge", [](Bewerbungsdaten &r) { r.WettbewerbsKenntnisse = true; }, false, false},
+            {"responsibility", [](Bewerbungsdaten &r) { r.Aufgabenbereich1 = u"Einkauf"_s; }, false, false},
+            {"third knowledge item", [](Bewerbungsdaten &r) { r.Fachwissen3 = u"SAP MM"_s; }, false, false},
+            {"special knowledge", [](Bewerbungsdaten &r) { r.Spezialwissen1 = u"Zollrecht"_s; }, false, false},
+            {"language", [](Bewerbungsdaten &r) { r.Sprache1 = u"Englisch"_s; }, true, false},
+            {"IT skill", [](Bewerbungsdaten &r) { r.EDVKenntnisse1 = u"Excel"_s; }, true, false},
+            {"second strength", [](Bewerbungsdaten &r) { r.Staerke2 = u"Geduld"_s; }, true, false},
+            {"third hobby", [](Bewerbungsdaten &r) { r.Hobby3DritteSeite = u"Schach"_s; }, false, false},
+            {"reason", [](Bewerbungsdaten &r) { r.ErstestelleFlag = optionValue(true); }, true, true},
+        };
+        static const QRegularExpression rule(u"^_{10,}\\s*$"_s);
+        for (const Row &row : rows) {
+            for (const bool english : {false, true}) {
+                Generator t;
+                row.set(t.r);
+                const QString text = t.finalText(english ? ThirdPageMode::FinalEnglish : ThirdPageMode::FinalGerman);
+                const QString where = QString::fromLatin1(row.name) + (english ? u" (English)"_s : u" (German)"_s);
+                const bool shown = !english || row.english;
+                const int rules = (shown ? 1 : 0) + (row.reasons && shown ? 0 : 1);
+                QVERIFY2(text.count(u"\\cf1 "_s) == rules, qPrintable(where + u"\n"_s + text));
+                const QStringList lines = PreviewStandIn::toPlainText(readBytes(t.dir.filePath(u"DritteSeiteTMP.rtf"_s)))
+                                              .split(u'\n');
+                bool ruleAbove = false;
+                for (const QString &line : lines) {
+                    if (line.trimmed().isEmpty())
+                        continue;
+                    const bool isRule = rule.match(line).hasMatch();
+                    QVERIFY2(isRule || !line.startsWith(u"___"_s), qPrintable(where + u": "_s + line));
+                    QVERIFY2(!(isRule && ruleAbove), qPrintable(where + u": two rules\n"_s + lines.join(u'\n')));
+                    ruleAbove = isRule;
+                }
+            }
+        }
+        Generator full(fullProfile());
+        QCOMPARE(full.finalText(ThirdPageMode::FinalGerman).count(u"\\cf1 "_s), 8);
+        QCOMPARE(full.finalText(ThirdPageMode::FinalEnglish).count(u"\\cf1 "_s), 5);
     }
 
     // Pupil mode: an empty paragraph above the name.
@@ -588,7 +645,7 @@ private Q_SLOTS:
     {
         // The title keeps with the first section under it.
         const auto titleBlock = [](const QString &title) -> QString {
-            return u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\n\\keepn \r\n"_s + title
+            return u"\\keepn \r\n"_s + title
                    + u"\r\n\\par \r\n\\par \r\n\\keepn \r\n"_s;
         };
         Generator t;

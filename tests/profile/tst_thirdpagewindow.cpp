@@ -178,7 +178,7 @@ private Q_SLOTS:
         w.state.language.setEingabeSprache(u"EN"_s);
         QVERIFY(w.translatedOK());
         QVERIFY(w.translator.page->sent.isEmpty());
-        QVERIFY(w.output.loaded.first().text.contains(u"The position offered gives me the advancement I wish for"));
+        QVERIFY(w.output.loaded.first().text.contains(u"The position would give me the career step I am looking for"));
     }
 
     // The unload forgets the translations: the next English text is translated afresh.
