@@ -733,9 +733,25 @@ QString ValueFrames::atUniversity(const QString &name)
 
 QString ValueFrames::englishAtEmployer(const QString &name)
 {
-    const QString typed = name.simplified();
+    QString typed = name.simplified();
+    // A German preposition typed with the name ("bei Siemens", "beim Landratsamt Würzburg") is
+    // the English "at"'s own place.
+    static const QRegularExpression preposition(QStringLiteral("^(bei|beim|im|am|in|an|auf)\\s+(?=\\S)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    typed.remove(preposition);
     if (typed.isEmpty())
         return {};
+    // "Kreis Gütersloh, Gesundheitsamt": a body and its unit, which is named first and belongs
+    // to it ("at the Gesundheitsamt of the Kreis Gütersloh"). A part after the comma that opens
+    // with no noun of its kind (a town: "Siemens AG, München") stands where it was typed.
+    if (const qsizetype comma = typed.indexOf(u','); comma > 0 && !legalForm(typed)) {
+        const QString body = typed.left(comma).trimmed();
+        const QString unit = typed.mid(comma + 1).trimmed();
+        if (!body.isEmpty() && !unit.isEmpty() && !unit.contains(u',') && placePhrase(unit).head >= 0) {
+            const QString of = englishAtEmployer(body);
+            return englishAtEmployer(unit) + u" of " + of.mid(of.indexOf(u' ') + 1);
+        }
+    }
     const NounPhrase p = placePhrase(typed);
     // "Die Tafel Bielefeld": the article typed with it is English "the".
     if (!legalForm(typed) && p.head < 0 && !p.typedArticle.isEmpty())
@@ -837,12 +853,12 @@ QString ValueFrames::tasksObject(const QString &typed)
     return joinedList(objects);
 }
 
-QString ValueFrames::englishJoined(const QString &typed)
+QString ValueFrames::englishTasks(const QString &typed)
 {
-    const QStringList items = listItems(typed.simplified());
-    if (items.size() < 2)
-        return typed.simplified();
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u" and " + items.last();
+    // One entry in the applicant's German: its own "und" stays; a German article that opens one
+    // of its items has no place in the English sentence.
+    static const QRegularExpression article(QStringLiteral("(^|,\\s*|\\s(?:und|sowie)\\s+)(?:[Dd]ie|[Dd]er|[Dd]as|[Dd]en)\\s+(?=\\p{Lu})"));
+    return typed.simplified().replace(article, QStringLiteral("\\1"));
 }
 
 QString ValueFrames::studyGenitive(const QString &subject)

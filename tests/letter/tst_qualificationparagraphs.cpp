@@ -313,7 +313,11 @@ private Q_SLOTS:
         QTest::newRow("nothing") << QString() << QString() << u"j"_qs << false << QString();
         // The last important job is named with its own employer, and as an earlier one when a
         // later job follows it.
-        QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"j"_qs << false
+        // Still employed, the past tense belongs to the earlier job, placed before the present one.
+        QTest::newRow("an earlier job, employed")
+            << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"j"_qs << false
+            << u"Before my present position, I worked as a Disponent at the Spedition Kurz. My field of work was Küche. My area of operation was Kantine. "_qs;
+        QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"n"_qs << false
                                         << u"Previously I worked as a Disponent at the Spedition Kurz. My field of work was Küche. My area of operation was Kantine. "_qs;
         // The applicant's German words go to the translation; names and places do not.
         QTest::newRow("translated") << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << true
