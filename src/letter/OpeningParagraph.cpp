@@ -11,6 +11,7 @@
 #include "record/ValueFrames.h"
 #include "record/TextRoutines.h"
 
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -368,6 +369,15 @@ QString englishWords(const QString &german, const OpeningParagraph::Translate &t
     return translate && !typed.isEmpty() ? translate(typed) : typed;
 }
 
+// A source left in German that is a common noun, not a name, is said in English with its German
+// name after it: "the notice board (Schwarzes Brett der Hochschule)".
+QString englishSource(const QString &typed)
+{
+    static const QRegularExpression board(QStringLiteral("^Schwarze[sn]? Brett\\b"));
+    const QString name = typed.trimmed();
+    return board.match(name).hasMatch() ? QString(u"notice board (" + name + u")") : name;
+}
+
 // A title left in German that is written for every gender ("Steuerfachangestellte (m/w/d)",
 // "Tischler/in", "Koch/Köchin") names the position, not the applicant, who is no "a Tischler/in":
 // the title as the advert gives it, its mark of the genders included; empty for any other title.
@@ -458,12 +468,14 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
                 : site.isEmpty()          ? QStringLiteral(" online")
                                           : QString(u" on " + site);
     } else if (r.StellenAngebotZ == u"n") {
-        const QString source = english(r.Quelle);
+        QString source = english(r.Quelle);
+        if (source == r.Quelle.trimmed())
+            source = englishSource(source);
         if (!source.isEmpty())
             where = ValueFrames::englishAdvertPreposition(r.Quelle) + source;
         issue = ValueFrames::advertPlace(r.Quelle).isEmpty();
     } else if (!ValueFrames::advertPlace(r.Zeitung).isEmpty()) {
-        where = ValueFrames::englishAdvertPreposition(r.Zeitung) + r.Zeitung.trimmed();
+        where = ValueFrames::englishAdvertPreposition(r.Zeitung) + englishSource(r.Zeitung);
     } else if (!r.Zeitung.trimmed().isEmpty()) {
         issue = true;
         // "in Die Welt": a name with its own article takes no "the".

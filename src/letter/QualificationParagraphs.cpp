@@ -4,6 +4,7 @@
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
 #include "letter/WorkExperienceParagraph.h"
+#include "record/GermanNoun.h"
 #include "record/ValueFrames.h"
 #include "richtext/RtfSegment.h"
 
@@ -15,6 +16,19 @@
 namespace kd {
 
 namespace {
+
+// A region left in German after an English verb: one that is a common noun takes "the" where
+// German gives it its article ("the Altstadt", "the Saarland", "the DACH-Region", a typed "die
+// Innenstadt" too); a name without one stands bare ("Bayern", "Norddeutschland").
+QString englishRegion(const QString &typed)
+{
+    static const QRegularExpression article(QStringLiteral("^(der|die|das) (?=\\p{Lu})"));
+    QString region = typed.simplified();
+    if (region.contains(article))
+        return region.replace(article, QStringLiteral("the "));
+    const QString german = GermanNoun::withArticle(region);
+    return german != region && german.contains(article) && !region.contains(u" und ") ? QString(u"the " + region) : region;
+}
 
 bool anyRated(const Bewerbungsdaten &r, const LetterFields::Text *fields, int count)
 {
@@ -532,7 +546,9 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         if (tasks == r.Aufgabe.trimmed())
             tasks = ValueFrames::englishTasks(tasks);
         const QString field = english(r.Gebiet);
-        const QString area = english(r.Bereich);
+        QString area = english(r.Bereich);
+        if (area == r.Bereich.trimmed())
+            area = englishRegion(area);
         if (!tasks.isEmpty())
             text += (current ? QStringLiteral("My main tasks include ") : QStringLiteral("My main tasks included "))
                     + ValueFrames::withFullStop(tasks) + u" ";

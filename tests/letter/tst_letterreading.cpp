@@ -924,6 +924,18 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         if (const auto m = tasks.match(flat);
             m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(QString(c.task().typed).remove(typedArticle).trimmed()))
             found << u"English tasks that are not the tasks typed: "_qs + around(flat, m.capturedStart(), 60);
+        // A region that takes its article in German takes "the" in English ("the Altstadt", "the
+        // Saarland"); a name without one stands bare ("Bayern").
+        static const QRegularExpression area(u"My area of operation (is|was) ([^.]*)\\."_qs);
+        if (const auto m = area.match(flat); m.hasMatch()) {
+            const QString &german = c.region().second;
+            const QString expected = german == c.region().first ? german : u"the "_qs + c.region().first;
+            if (m.captured(2) != expected)
+                found << u"an English region without its article: "_qs + m.captured() + u" (\""_qs + expected + u"\")"_qs;
+        }
+        // The notice board is no name: "on the notice board (Schwarzes Brett)".
+        if (flat.contains(u"the Schwarzes Brett"_qs))
+            found << u"a common German noun as a name: "_qs + around(flat, flat.indexOf(u"the Schwarzes Brett"_qs), 20);
         // A pupil's schooling; a graduate's education, not only his training.
         if (c.pupil() && flat.contains(u"Based on my qualifications"_qs))
             found << u"a pupil's qualifications"_qs;

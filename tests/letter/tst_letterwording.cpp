@@ -252,7 +252,7 @@ private Q_SLOTS:
         row(u"Homepage der Stadt Bielefeld", u"der", u"on the Homepage der Stadt Bielefeld", u"auf der Homepage der Stadt Bielefeld");
         row(u"Internetseite des Kreises Gütersloh", u"der", u"on the Internetseite des Kreises Gütersloh",
             u"auf der Internetseite des Kreises Gütersloh");
-        row(u"Schwarzes Brett der Hochschule", u"dem", u"on the Schwarzes Brett der Hochschule", u"am Schwarzen Brett der Hochschule");
+        row(u"Schwarzes Brett der Hochschule", u"dem", u"on the notice board (Schwarzes Brett der Hochschule)", u"am Schwarzen Brett der Hochschule");
         row(u"StepStone", u"", u"on StepStone", u"auf StepStone");
         row(u"Kleinanzeigen", u"", u"on Kleinanzeigen", u"auf Kleinanzeigen");
         row(u"Agentur für Arbeit", u"der", u"through the Agentur für Arbeit", u"bei der Agentur für Arbeit");

@@ -469,7 +469,7 @@ private Q_SLOTS:
             {u"j"_qs, u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, 0, u"auf der Ausbildungsmesse Bielefeld"_qs,
              u"the Ausbildungsmesse Bielefeld"_qs, false},
             {u"n"_qs, u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, 0, u"am Schwarzen Brett der Hochschule"_qs,
-             u"on the Schwarzes Brett der Hochschule"_qs, false},
+             u"on the notice board (Schwarzes Brett der Hochschule)"_qs, false},
             {u"n"_qs, u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, 0, u"auf der Homepage der Stadt Bielefeld"_qs,
              u"on the Homepage der Stadt Bielefeld"_qs, false},
             {u"j"_qs, u"Berufsinformationszentrum"_qs, u"dem"_qs, 0, u"im Berufsinformationszentrum"_qs,
