@@ -315,9 +315,14 @@ QString englishPeriod(const QString &typed)
         {u"fünf"_s, u"five"_s},  {u"sechs"_s, u"six"_s},  {u"sieben"_s, u"seven"_s}, {u"acht"_s, u"eight"_s},
         {u"neun"_s, u"nine"_s},  {u"zehn"_s, u"ten"_s},   {u"elf"_s, u"eleven"_s}, {u"zwölf"_s, u"twelve"_s},
     };
+    // Small numbers are words in running text: "three months", not "3 months".
+    static const QStringList words = {u"one"_s, u"two"_s,   u"three"_s, u"four"_s,   u"five"_s,   u"six"_s,
+                                      u"seven"_s, u"eight"_s, u"nine"_s,  u"ten"_s,    u"eleven"_s, u"twelve"_s};
     const QString count = m.captured(1).toLower();
-    const QString number = numbers.value(count, count);
-    const bool one = number == u"one" || number == u"1";
+    QString number = numbers.value(count, count);
+    if (const int digits = number.toInt(); digits >= 1 && digits <= 12)
+        number = words.at(digits - 1);
+    const bool one = number == u"one";
     const QString unit = m.captured(2).toLower();
     // Typed in English ("three months") it is said as typed.
     const QString english = unit.startsWith(u"tag") || unit.startsWith(u"day")       ? QStringLiteral("day")
@@ -782,7 +787,8 @@ QString CircumstancesParagraphs::confidentiality(const Bewerbungsdaten &r, const
     if (!yes(r.Vertraulich))
         return {};
     if (s.AusgabeSprache == u"EN")
-        return QStringLiteral("I should be grateful if you could keep this application confidential. ");
+        // "would": the letter's other conventions are American ("Ms.", "Sincerely").
+        return QStringLiteral("I would be grateful if you could keep this application confidential. ");
     switch (r.VarianteSonstiges) {
     case 0:
         return QStringLiteral(" Meine Bewerbung bitte ich vertraulich zu behandeln.");

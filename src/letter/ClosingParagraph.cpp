@@ -158,9 +158,10 @@ void ClosingParagraph::write(LetterRun &run)
         run.previewP3();
         run.par();
     }
+    // The closing sentence has looked forward to the interview already; an internship or an
+    // apprenticeship is no "employment opportunity".
     if (en)
-        text = QStringLiteral("Thank you for your time and consideration. I look forward to speaking with you about this "
-                              "employment opportunity.");
+        text = QStringLiteral("Thank you for your time and consideration.");
     if (run.preview() && run.TXTPoint == u"S99999")
         run.write(QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 "));
     // The end of the letter stays on one page: the closing sentence whole (without one, the last

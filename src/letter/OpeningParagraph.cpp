@@ -11,6 +11,7 @@
 #include "record/ValueFrames.h"
 #include "record/TextRoutines.h"
 
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -368,9 +369,32 @@ QString englishWords(const QString &german, const OpeningParagraph::Translate &t
     return translate && !typed.isEmpty() ? translate(typed) : typed;
 }
 
-// The job applied for after a noun: " as an industrial clerk", nothing when no title was given.
+// A source left in German that is a common noun, not a name, is said in English with its German
+// name after it: "the notice board (Schwarzes Brett der Hochschule)".
+QString englishSource(const QString &typed)
+{
+    static const QRegularExpression board(QStringLiteral("^Schwarze[sn]? Brett\\b"));
+    const QString name = typed.trimmed();
+    return board.match(name).hasMatch() ? QString(u"notice board (" + name + u")") : name;
+}
+
+// A title left in German that is written for every gender ("Steuerfachangestellte (m/w/d)",
+// "Tischler/in", "Koch/Köchin") names the position, not the applicant, who is no "a Tischler/in":
+// the title as the advert gives it, its mark of the genders included; empty for any other title.
+QString positionTitle(const Bewerbungsdaten &r, const OpeningParagraph::Translate &translate)
+{
+    const QString own = JobTitle::own(r.Beruf).trimmed();
+    if (own.isEmpty() || !JobTitle::forEveryGender(r.Beruf) || englishWords(own, translate) != own)
+        return {};
+    return JobTitle::advertised(r.Beruf).trimmed();
+}
+
+// The job applied for after a noun: " as an industrial clerk", " in the occupation of
+// Tischler/in", nothing when no title was given.
 QString englishAs(const Bewerbungsdaten &r, const OpeningParagraph::Translate &translate)
 {
+    if (const QString position = positionTitle(r, translate); !position.isEmpty())
+        return u" in the occupation of " + position;
     const QString job = englishWords(JobTitle::own(r.Beruf), translate);
     return job.isEmpty() ? QString() : QString(u" as " + LetterRun::englishArticle(job) + u" " + job);
 }
@@ -389,17 +413,20 @@ QString englishProposal(const Bewerbungsdaten &r, const LetterGeneratorState &s,
                   : who == Applicant::Apprentice ? QStringLiteral("an apprenticeship")
                                                  : QStringLiteral("a position"))
                + as + u".";
+    // "Then" of the German "Dann" answers no question in English.
     if (who == Applicant::Intern)
-        return u"Do you offer internships for pupils? Then I would like to apply for a suitable internship" + as + u".";
+        return u"Do you offer internships for pupils? If so, I would like to apply for a suitable internship" + as + u".";
     if (who == Applicant::Apprentice)
-        return u"Do you need a good apprentice? Then I would like to apply for a suitable apprenticeship" + as + u".";
+        return u"Do you need a good apprentice? If so, I would like to apply for a suitable apprenticeship" + as + u".";
     switch (r.BerufsArt) {
     case 0:
     case 2:
         return QStringLiteral("You are a well-known company and are surely always looking for good employees. "
                               "I would therefore ask you to consider whether a suitable position is available.");
     case 1:
-        return QStringLiteral("You are a well-known firm and surely always need good workers. "
+        // The library's blunt "You are a well-known firm and surely always need good workers" in
+        // the words of its other versions.
+        return QStringLiteral("As a well-known company, you are surely always looking for good employees. "
                               "I would therefore like to ask whether a suitable job is available.");
     case 3:
         return QStringLiteral("You are a renowned company and are surely always looking for good employees. "
@@ -419,7 +446,12 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     const auto english = [&translate](const QString &german) { return englishWords(german, translate); };
     const QString as = englishAs(r, translate);
     // A pupil applies for an apprenticeship or an internship, the subject line's words.
-    const QString what = s.SchuelerversionFlag != 1 ? QString(u"a position" + as)
+    // An advertised position of a title for every gender is named with it: "the position of
+    // Steuerfachangestellte (m/w/d)".
+    const QString position = positionTitle(r, translate);
+    const QString what = s.SchuelerversionFlag != 1 && !position.isEmpty() && r.StellenAngebot != u"n"
+                             ? QString(u"the position of " + position)
+                         : s.SchuelerversionFlag != 1 ? QString(u"a position" + as)
                          : s.PraktikumFlag == 1     ? QStringLiteral("an internship")
                                                     : QString(u"an apprenticeship" + as);
     if (r.StellenAngebot == u"n")
@@ -436,12 +468,14 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
                 : site.isEmpty()          ? QStringLiteral(" online")
                                           : QString(u" on " + site);
     } else if (r.StellenAngebotZ == u"n") {
-        const QString source = english(r.Quelle);
+        QString source = english(r.Quelle);
+        if (source == r.Quelle.trimmed())
+            source = englishSource(source);
         if (!source.isEmpty())
             where = ValueFrames::englishAdvertPreposition(r.Quelle) + source;
         issue = ValueFrames::advertPlace(r.Quelle).isEmpty();
     } else if (!ValueFrames::advertPlace(r.Zeitung).isEmpty()) {
-        where = ValueFrames::englishAdvertPreposition(r.Zeitung) + r.Zeitung.trimmed();
+        where = ValueFrames::englishAdvertPreposition(r.Zeitung) + englishSource(r.Zeitung);
     } else if (!r.Zeitung.trimmed().isEmpty()) {
         issue = true;
         // "in Die Welt": a name with its own article takes no "the".

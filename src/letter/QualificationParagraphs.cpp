@@ -4,6 +4,7 @@
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
 #include "letter/WorkExperienceParagraph.h"
+#include "record/GermanNoun.h"
 #include "record/ValueFrames.h"
 #include "richtext/RtfSegment.h"
 
@@ -15,6 +16,19 @@
 namespace kd {
 
 namespace {
+
+// A region left in German after an English verb: one that is a common noun takes "the" where
+// German gives it its article ("the Altstadt", "the Saarland", "the DACH-Region", a typed "die
+// Innenstadt" too); a name without one stands bare ("Bayern", "Norddeutschland").
+QString englishRegion(const QString &typed)
+{
+    static const QRegularExpression article(QStringLiteral("^(der|die|das) (?=\\p{Lu})"));
+    QString region = typed.simplified();
+    if (region.contains(article))
+        return region.replace(article, QStringLiteral("the "));
+    const QString german = GermanNoun::withArticle(region);
+    return german != region && german.contains(article) && !region.contains(u" und ") ? QString(u"the " + region) : region;
+}
 
 bool anyRated(const Bewerbungsdaten &r, const LetterFields::Text *fields, int count)
 {
@@ -338,7 +352,7 @@ QString QualificationParagraphs::englishRequirement(const Flags &f, bool offer, 
                                                              "welcome challenge. ");
     // "sure" and "the role": the qualification sentence before says "I am convinced" and "this
     // position".
-    return opening + u" and I am sure that " + what + u" me a competitive candidate for the role" + challenge;
+    return opening + u", and I am sure that " + what + u" me a competitive candidate for the role" + challenge;
 }
 
 QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::array<QString, 10> &ratings)
@@ -517,18 +531,24 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         const bool isLatest = kept.LetzteWichtigeTaetigkeitNr == latest;
         const bool current = isLatest && r.JetzigeStelle == u"j";
         const QString as = LetterRun::englishArticle(L) + u" " + L + u" " + ValueFrames::englishAtEmployer(A) + u". ";
+        // An applicant still employed whose important job is an earlier one: the past tense
+        // belongs to that job, which the sentence places before the present one.
+        const bool employed = r.JetzigeStelle == u"j";
         text += (current    ? QStringLiteral("At present I am working as ")
                  : isLatest ? QStringLiteral("Most recently I worked as ")
+                 : employed ? QStringLiteral("Before my present position, I worked as ")
                             : QStringLiteral("Previously I worked as "))
                 + as;
         // A sentence whose field was left empty would stand without its object.
         // The tasks are the typed tasks; the field of work is a sentence of its own.
-        // Tasks left in German are the applicant's items; the word that joins them is the letter's.
+        // Tasks left in German are one entry of the applicant's: its own "und" stays German.
         QString tasks = english(r.Aufgabe);
         if (tasks == r.Aufgabe.trimmed())
-            tasks = ValueFrames::englishJoined(tasks);
+            tasks = ValueFrames::englishTasks(tasks);
         const QString field = english(r.Gebiet);
-        const QString area = english(r.Bereich);
+        QString area = english(r.Bereich);
+        if (area == r.Bereich.trimmed())
+            area = englishRegion(area);
         if (!tasks.isEmpty())
             text += (current ? QStringLiteral("My main tasks include ") : QStringLiteral("My main tasks included "))
                     + ValueFrames::withFullStop(tasks) + u" ";

@@ -17,13 +17,13 @@ QString englishPeopleSkills(const Bewerbungsdaten &r)
     const bool people = yes(r.Geschick) || yes(r.Verhandlung);
     const bool assertive = yes(r.Durchsetzung);
     QString text;
+    // The library's "You will find that I present …" is mended: one has or brings a skill.
     if (people && assertive)
-        text = QStringLiteral("You will find that I present strong communication skills along with the assertiveness required "
-                              "to master this job. ");
+        text = QStringLiteral("I have strong communication skills along with the assertiveness this job requires. ");
     else if (people)
-        text = QStringLiteral("You will find that I present the strong communication skills required to master this job. ");
+        text = QStringLiteral("I have the strong communication skills this job requires. ");
     else if (assertive)
-        text = QStringLiteral("You will find that I present the assertiveness required to master this job. ");
+        text = QStringLiteral("I bring the assertiveness this job requires. ");
     if (!assertive)
         return text;
     // The further attributes that follow the assertiveness: those that were ticked.

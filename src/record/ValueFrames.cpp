@@ -631,6 +631,10 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
         {"letter", "opening: a newspaper", Kind::AdvertSource, "Ihre Annonce in der …/im …"},
         {"letter", "opening: another source", Kind::AdvertSource, "Ihre Anzeige vom … bei der …/am …/auf …"},
         {"letter", "English opening: the source", Kind::AdvertSource, "advertised in the …/at the …/on the …/on …/through the …"},
+        {"letter", "English opening: the job applied for", Kind::JobTitle,
+         "a position as a … | the position of … (m/w/d) | an apprenticeship/an internship in the occupation of …"},
+        {"letter", "English key strengths: the tasks", Kind::Task, "My main tasks include … (one German entry, no German article)"},
+        {"letter", "English key strengths: the region", Kind::RegionOrField, "My area of operation is the …/…"},
         {"letter", "experience: the job and its employer", Kind::Employer, "als … im …/beim …/bei der Firma …"},
         {"letter", "experience: the position's field", Kind::RegionOrField, "Mein Tätigkeitsfeld ist der/die/das …"},
         {"letter", "experience: the tasks", Kind::Task, "Meine Hauptaufgaben umfassen den/die/das … | … Folgendes: …"},
@@ -641,7 +645,8 @@ const QList<ValueFrames::Frame> &ValueFrames::inventory()
         {"letter", "requirement: the sector", Kind::RegionOrField, "in der Branche …"},
         {"letter", "requirement: the advert's keywords", Kind::KnowledgeItem, "auf dem Gebiet … | Folgendes bringe ich mit: …"},
         {"letter", "courses", Kind::CourseTitle, "… habe ich besucht: … | eine Weiterbildung zum …/zur … absolviert"},
-        {"letter", "English key strengths: the job and its employer", Kind::Employer, "as a … at the …/at …/in the …"},
+        {"letter", "English key strengths: the job and its employer", Kind::Employer,
+         "as a … at the …/at …/in the … | at the <unit> of the <body>"},
         {"letter", "other knowledge", Kind::KnowledgeItem,
          "Kenntnisse in …/im …/in der …/im Umgang mit …/in der Führung von …"},
         {"letter", "salary", Kind::AmountOrDate,
@@ -733,9 +738,25 @@ QString ValueFrames::atUniversity(const QString &name)
 
 QString ValueFrames::englishAtEmployer(const QString &name)
 {
-    const QString typed = name.simplified();
+    QString typed = name.simplified();
+    // A German preposition typed with the name ("bei Siemens", "beim Landratsamt Würzburg") is
+    // the English "at"'s own place.
+    static const QRegularExpression preposition(QStringLiteral("^(bei|beim|im|am|in|an|auf)\\s+(?=\\S)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    typed.remove(preposition);
     if (typed.isEmpty())
         return {};
+    // "Kreis Gütersloh, Gesundheitsamt": a body and its unit, which is named first and belongs
+    // to it ("at the Gesundheitsamt of the Kreis Gütersloh"). A part after the comma that opens
+    // with no noun of its kind (a town: "Siemens AG, München") stands where it was typed.
+    if (const qsizetype comma = typed.indexOf(u','); comma > 0 && !legalForm(typed)) {
+        const QString body = typed.left(comma).trimmed();
+        const QString unit = typed.mid(comma + 1).trimmed();
+        if (!body.isEmpty() && !unit.isEmpty() && !unit.contains(u',') && placePhrase(unit).head >= 0) {
+            const QString of = englishAtEmployer(body);
+            return englishAtEmployer(unit) + u" of " + of.mid(of.indexOf(u' ') + 1);
+        }
+    }
     const NounPhrase p = placePhrase(typed);
     // "Die Tafel Bielefeld": the article typed with it is English "the".
     if (!legalForm(typed) && p.head < 0 && !p.typedArticle.isEmpty())
@@ -837,12 +858,12 @@ QString ValueFrames::tasksObject(const QString &typed)
     return joinedList(objects);
 }
 
-QString ValueFrames::englishJoined(const QString &typed)
+QString ValueFrames::englishTasks(const QString &typed)
 {
-    const QStringList items = listItems(typed.simplified());
-    if (items.size() < 2)
-        return typed.simplified();
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u" and " + items.last();
+    // One entry in the applicant's German: its own "und" stays; a German article that opens one
+    // of its items has no place in the English sentence.
+    static const QRegularExpression article(QStringLiteral("(^|,\\s*|\\s(?:und|sowie)\\s+)(?:[Dd]ie|[Dd]er|[Dd]as|[Dd]en)\\s+(?=\\p{Lu})"));
+    return typed.simplified().replace(article, QStringLiteral("\\1"));
 }
 
 QString ValueFrames::studyGenitive(const QString &subject)

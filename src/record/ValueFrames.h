@@ -52,7 +52,8 @@ QString atUniversity(const QString &name);
 // The employer after an English verb of working: a German name that opens with a noun of its
 // kind takes "the" ("at the Städtisches Klinikum Karlsruhe", "at the Grundschule am Park", "in the
 // Bundeswehr"); a company's name with its legal form and a name of unknown grammar stand alone
-// ("at Nordwerk GmbH", "at Sonnenschein").
+// ("at Nordwerk GmbH", "at Sonnenschein"). A unit typed after its body names the unit first
+// ("at the Gesundheitsamt of the Kreis Gütersloh"); a German preposition typed with the name goes.
 QString englishAtEmployer(const QString &name);
 
 // Where an advert that is no newspaper's was seen, with its preposition: "bei der Agentur für
@@ -77,9 +78,10 @@ QString knowledgeIn(const QString &item);
 // then stands after a colon.
 QString tasksObject(const QString &typed);
 
-// Items the applicant typed as a German list ("Beratung, Verkauf und Kassieren"), joined as an
-// English sentence joins them: "Beratung, Verkauf and Kassieren".
-QString englishJoined(const QString &typed);
+// The tasks as typed, one German entry in an English sentence: its own "und" stays
+// ("Pflege und Betreuung der Bewohner"), a German article that opens an item goes ("die Leitung
+// der Buchhaltung" is "Leitung der Buchhaltung").
+QString englishTasks(const QString &typed);
 
 // The study subject in the genitive after "das Studium": "des Maschinenbaus", "der Sozialen
 // Arbeit", "der Wirtschaftswissenschaften"; empty when its grammar cannot be told ("Jura",

@@ -286,7 +286,7 @@ private Q_SLOTS:
         QTest::newRow("English d, other words") << u"EN"_qs << 0 << u"j"_qs << QString() << u"laut Tarifvertrag"_qs
                                                 << u"Since I am currently employed, I could start after the notice period. "_qs;
         QTest::newRow("English d, in figures") << u"EN"_qs << 0 << u"j"_qs << QString() << u"3 Monate"_qs
-                                               << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of 3 months. "_qs;
+                                               << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of three months. "_qs;
     }
 
     // The start in the forms the wizard takes, in the sentences that trip over them.
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QTest::newRow("from a day without year") << u"ab dem 1. März"_qs << u"ab dem 1. März"_qs << u"on 1 March"_qs;
         QTest::newRow("from a calendar week") << u"ab KW 14"_qs << u"ab KW 14"_qs << u"from calendar week 14"_qs;
         QTest::newRow("span after the offer") << u"3 Monate nach Zusage"_qs << u"3 Monate nach Ihrer Zusage"_qs
-                                              << u"3 months after receiving your offer"_qs;
+                                              << u"three months after receiving your offer"_qs;
     }
 
     void startInEveryForm()
@@ -451,7 +451,7 @@ private Q_SLOTS:
                                             << u"I could start work at the earliest possible date. "_qs;
         QTest::newRow("after the holidays") << false << u"nach den Sommerferien"_qs << u"I could start work after the summer holidays. "_qs;
         QTest::newRow("after giving notice") << false << u"3 Monate nach Kündigung"_qs
-                                             << u"I could start work 3 months after giving notice. "_qs;
+                                             << u"I could start work three months after giving notice. "_qs;
     }
 
     void englishStart()
@@ -485,7 +485,7 @@ private Q_SLOTS:
         QTest::newRow("2 employed, said before") << 2 << u"j said"_qs << false
                                                  << u" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung bitten muss."_qs;
         QTest::newRow("3: none") << 3 << u"n"_qs << false << QString();
-        QTest::newRow("English") << 3 << u"n"_qs << true << u"I should be grateful if you could keep this application confidential. "_qs;
+        QTest::newRow("English") << 3 << u"n"_qs << true << u"I would be grateful if you could keep this application confidential. "_qs;
     }
 
     void confidentiality()

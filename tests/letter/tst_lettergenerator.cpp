@@ -380,7 +380,7 @@ private Q_SLOTS:
         educated(r);
         r.Branche = u"Finanzwesen"_qs;
         QVERIFY(w.translatedOK());
-        QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am sure that my education, professional career and experience make me a competitive candidate for the role, not least because I see new fields of work and new tasks as a welcome challenge. \r\n"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting, and I am sure that my education, professional career and experience make me a competitive candidate for the role, not least because I see new fields of work and new tasks as a welcome challenge. \r\n"_qs));
         QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
         QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree in EN[BWL] at the EN[Universität] Mannheim and the professional experience and practice I have acquired in this field. Most recently I worked as an EN[Controller] at Alpha AG."_qs));
         QVERIFY(!w.finalText().contains(u"Praktika"_qs));
@@ -966,14 +966,14 @@ private Q_SLOTS:
         QTest::newRow("English internship 1") << u"EN"_qs << true << 1 << false
                                               << u"I am writing to apply for an internship as an EN[Friseurin]."_qs;
         QTest::newRow("English internship 2") << u"EN"_qs << true << 2 << false
-                                              << u"Do you offer internships for pupils? Then I would like to apply for a "
+                                              << u"Do you offer internships for pupils? If so, I would like to apply for a "
                                                  u"suitable internship as an EN[Friseurin]."_qs;
         QTest::newRow("English internship 1 edited") << u"EN"_qs << true << 1 << true << u"EN["_qs + edited + u"]"_qs;
         QTest::newRow("English internship 2 edited") << u"EN"_qs << true << 2 << true << u"EN["_qs + edited + u"]"_qs;
         QTest::newRow("English apprenticeship 1") << u"EN"_qs << false << 1 << false
                                                   << u"I am writing to apply for an apprenticeship as an EN[Friseurin]."_qs;
         QTest::newRow("English apprenticeship 2") << u"EN"_qs << false << 2 << false
-                                                  << u"Do you need a good apprentice? Then I would like to apply for a "
+                                                  << u"Do you need a good apprentice? If so, I would like to apply for a "
                                                      u"suitable apprenticeship as an EN[Friseurin]."_qs;
     }
     void pupilProposals()

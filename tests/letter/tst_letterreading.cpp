@@ -485,11 +485,21 @@ QString withUserTextsMarked(QString text, const Bewerbungsdaten &r)
         if (value.size() > 1)
             values << value;
     }
-    // Tasks typed as a list stand in an English sentence item by item, joined by its own "and".
+    // Tasks typed as a list stand in an English sentence item by item, without a German article
+    // typed before them.
     static const QRegularExpression joint(u",\\s*|\\s+und\\s+|\\s+sowie\\s+"_qs);
+    static const QRegularExpression germanArticle(u"^(die|der|das|den)\\s+"_qs, QRegularExpression::CaseInsensitiveOption);
     for (const QString &item : r.Aufgabe.split(joint, Qt::SkipEmptyParts)) {
         if (item.trimmed().size() > 1 && !item.trimmed().endsWith(u'-'))
-            values << item.trimmed();
+            values << item.trimmed() << item.trimmed().remove(germanArticle);
+    }
+    // An employer typed as a body and its unit ("Kreis Gütersloh, Gesundheitsamt") is named
+    // unit first in English.
+    for (int n = 0; n < 10; ++n) {
+        for (const QString &part : (r.*LetterFields::Stelle[n]).split(u',', Qt::SkipEmptyParts)) {
+            if (part.trimmed().size() > 1)
+                values << part.trimmed();
+        }
     }
     // A job title stands in the letter's sentences without the genders the advert addresses.
     static const QRegularExpression gendersAddressed(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
@@ -638,6 +648,15 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
          QRegularExpression(u"(bringe ich (immer |gerne )?ein|übernehme ich gerne|bin ich gewohnt) und [^.]* und "_qs)},
         {"the English challenge of \"fields of activities and issues\"", QRegularExpression(u"activities and issues"_qs)},
         {"\"Mrs.\"", QRegularExpression(u"\\bMrs\\."_qs)},
+        // One has or brings a skill; one does not "present" it.
+        {"a skill \"presented\"", QRegularExpression(u"\\bI present\\b"_qs)},
+        // The German "Dann" after a question is "If so".
+        {"\"Then\" after a question", QRegularExpression(u"\\? Then I\\b"_qs)},
+        {"the blunt unsolicited opening", QRegularExpression(u"well-known firm and surely always need good workers"_qs)},
+        // A careful writer puts a comma between two main clauses joined by "and".
+        {"no comma between two main clauses", QRegularExpression(u"\\b(interesting|for me) and I am sure\\b"_qs)},
+        // Small numbers are words in running text.
+        {"a small number as digits", QRegularExpression(u"\\b([1-9]|1[0-2]) (days?|weeks?|months?|years?)\\b"_qs)},
         {"straight quotes", QRegularExpression(u"(^|[\\s(])['\"][^'\"\\n]{1,60}['\"](?=[\\s.,;:!?)]|$)"_qs)},
         // "Über ... würde ich mich freuen und stehe ...": the subject of the second clause is
         // left out after an inverted first one.
@@ -742,8 +761,11 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
     // sentences of the letter.
     static const QRegularExpression tag(u"\\(((m|w|d|f|x)(/(m|w|d|f|x)){1,2}|all genders)\\)"_qs,
                                         QRegularExpression::CaseInsensitiveOption);
+    // Where an English letter names the position applied for, the title keeps the advert's mark
+    // ("the position of Steuerfachangestellte (m/w/d)").
+    static const QRegularExpression positionNamed(u"(position|occupation) of [^.]*\\("_qs);
     for (const QString &sentence : bodySentences(plain)) {
-        if (tag.match(sentence).hasMatch()) {
+        if (tag.match(sentence).hasMatch() && (german || !positionNamed.match(sentence).hasMatch())) {
             found << u"gender tag in a sentence: "_qs + sentence;
             break;
         }
@@ -895,12 +917,25 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         }
     }
     if (c.language == Language::EnglishUntranslated) {
-        // The tasks are the tasks typed, not the field of work.
+        // The tasks are the tasks typed, not the field of work: one German entry, whose own "und"
+        // stays German, without the German article typed before it.
         static const QRegularExpression tasks(u"My main tasks include(d)? "_qs);
-        static const QRegularExpression firstJoint(u",\\s*|\\s+und\\s+|\\s+sowie\\s+"_qs);
+        static const QRegularExpression typedArticle(u"^(die|der|das) "_qs, QRegularExpression::CaseInsensitiveOption);
         if (const auto m = tasks.match(flat);
-            m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(c.task().typed.split(firstJoint).first()))
-            found << u"English tasks that are no tasks: "_qs + around(flat, m.capturedStart(), 60);
+            m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(QString(c.task().typed).remove(typedArticle).trimmed()))
+            found << u"English tasks that are not the tasks typed: "_qs + around(flat, m.capturedStart(), 60);
+        // A region that takes its article in German takes "the" in English ("the Altstadt", "the
+        // Saarland"); a name without one stands bare ("Bayern").
+        static const QRegularExpression area(u"My area of operation (is|was) ([^.]*)\\."_qs);
+        if (const auto m = area.match(flat); m.hasMatch()) {
+            const QString &german = c.region().second;
+            const QString expected = german == c.region().first ? german : u"the "_qs + c.region().first;
+            if (m.captured(2) != expected)
+                found << u"an English region without its article: "_qs + m.captured() + u" (\""_qs + expected + u"\")"_qs;
+        }
+        // The notice board is no name: "on the notice board (Schwarzes Brett)".
+        if (flat.contains(u"the Schwarzes Brett"_qs))
+            found << u"a common German noun as a name: "_qs + around(flat, flat.indexOf(u"the Schwarzes Brett"_qs), 20);
         // A pupil's schooling; a graduate's education, not only his training.
         if (c.pupil() && flat.contains(u"Based on my qualifications"_qs))
             found << u"a pupil's qualifications"_qs;
@@ -908,6 +943,43 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             found << u"a pupil's notice in English"_qs;
         if (!c.pupil() && c.background() == Graduate && flat.contains(u"Based on my vocational training"_qs))
             found << u"a graduate's vocational training"_qs;
+    }
+    if (!german) {
+        // The closing looks forward once, and a pupil's internship or apprenticeship is no
+        // "employment opportunity".
+        static const QRegularExpression lookForward(u"look(ing)? forward"_qs);
+        if (flat.count(lookForward) > 1)
+            found << u"\"look forward\" twice: "_qs + around(flat, flat.indexOf(lookForward), 40);
+        if (c.pupil() && flat.contains(u"employment opportunity"_qs))
+            found << u"a pupil's place called an employment opportunity"_qs;
+        // One convention in one letter: the American "Ms." and "Sincerely" with no British
+        // "I should be grateful".
+        if (flat.contains(u"I should be grateful"_qs) && flat.contains(u"Sincerely"_qs))
+            found << u"British and American in one letter: \"I should be grateful\" … \"Sincerely\""_qs;
+        // Still employed, the job told in the past tense is placed before the present one.
+        if (flat.contains(u"currently employed"_qs) && flat.contains(u"Previously I worked"_qs))
+            found << u"an employed applicant's job told as his past: "_qs
+                         + around(flat, flat.indexOf(u"Previously I worked"_qs), 40);
+        // The applicant does not name himself with a title written for every gender: an
+        // advert's title whose base may be feminine, or both forms.
+        const QString &typedTitle = jobTitles().at(c.pick[Title]);
+        static const QRegularExpression mark(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
+        const QString title = QString(typedTitle).remove(mark).trimmed();
+        if ((typedTitle.contains(mark) || title.contains(u'/') || title.contains(u'*'))
+            && flat.contains(QRegularExpression(u"\\bas an? "_qs + QRegularExpression::escape(title) + u"(?![\\p{L}/*])"_qs)))
+            found << u"the applicant as a title for every gender: "_qs
+                         + around(flat, flat.indexOf(u" as a"_qs), 40 + title.size());
+        // An employer typed as a body and its unit reads as one name, and one typed with its
+        // German preposition keeps none.
+        const QString &employer = c.employer().typed;
+        if (employer.contains(u','))
+            for (const QString &said : QStringList{u" at "_qs + employer, u" at the "_qs + employer}) {
+                if (flat.contains(said + u"."_qs) || flat.contains(said + u","_qs))
+                    found << u"a body and its unit as one name: "_qs + around(flat, flat.indexOf(said), said.size());
+            }
+        static const QRegularExpression germanPreposition(u"\\bat (the )?(bei|beim|im|am)\\b"_qs);
+        if (const auto m = germanPreposition.match(flat); m.hasMatch())
+            found << u"a German preposition after \"at\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
     }
     if (flat.contains(u"liegt bei "_qs))
         ++exercised[u"amount"_qs];

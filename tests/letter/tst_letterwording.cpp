@@ -151,10 +151,10 @@ private Q_SLOTS:
             {u"Sommer 2027", u"im Sommer 2027", u"in summer 2027"},
             {u"ab Sommer 2027", u"ab Sommer 2027", u"from summer 2027"},
             {u"ab März 2027", u"ab März 2027", u"from March 2027"},
-            {u"3 Monate nach Zusage", u"3 Monate nach Ihrer Zusage", u"3 months after receiving your offer"},
-            {u"6 Wochen nach Kündigung", u"6 Wochen nach meiner Kündigung", u"6 weeks after giving notice"},
-            {u"1 Monat nach Vertragsunterzeichnung", u"1 Monat nach der Vertragsunterzeichnung", u"1 month after signing the contract"},
-            {u"2 Monate nach Ihrer Zusage", u"2 Monate nach Ihrer Zusage", u"2 months after receiving your offer"},
+            {u"3 Monate nach Zusage", u"3 Monate nach Ihrer Zusage", u"three months after receiving your offer"},
+            {u"6 Wochen nach Kündigung", u"6 Wochen nach meiner Kündigung", u"six weeks after giving notice"},
+            {u"1 Monat nach Vertragsunterzeichnung", u"1 Monat nach der Vertragsunterzeichnung", u"one month after signing the contract"},
+            {u"2 Monate nach Ihrer Zusage", u"2 Monate nach Ihrer Zusage", u"two months after receiving your offer"},
         };
         for (const StartRow &r : rows)
             QTest::newRow(qPrintable(QString::fromUtf16(r.typed)))
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QTest::newRow("start from a day") << u"ab 1. April 2027"_qs
                                           << employed + u"I will be available from 1 April 2027, once my notice period has ended. "_qs;
         QTest::newRow("period") << u"3 Monate"_qs
-                                << employed + u"the earliest possible commencement date would be after a notice period of 3 months. "_qs;
+                                << employed + u"the earliest possible commencement date would be after a notice period of three months. "_qs;
     }
 
     void noticeEndInEnglish()
@@ -252,7 +252,7 @@ private Q_SLOTS:
         row(u"Homepage der Stadt Bielefeld", u"der", u"on the Homepage der Stadt Bielefeld", u"auf der Homepage der Stadt Bielefeld");
         row(u"Internetseite des Kreises Gütersloh", u"der", u"on the Internetseite des Kreises Gütersloh",
             u"auf der Internetseite des Kreises Gütersloh");
-        row(u"Schwarzes Brett der Hochschule", u"dem", u"on the Schwarzes Brett der Hochschule", u"am Schwarzen Brett der Hochschule");
+        row(u"Schwarzes Brett der Hochschule", u"dem", u"on the notice board (Schwarzes Brett der Hochschule)", u"am Schwarzen Brett der Hochschule");
         row(u"StepStone", u"", u"on StepStone", u"auf StepStone");
         row(u"Kleinanzeigen", u"", u"on Kleinanzeigen", u"auf Kleinanzeigen");
         row(u"Agentur für Arbeit", u"der", u"through the Agentur für Arbeit", u"bei der Agentur für Arbeit");
@@ -355,17 +355,23 @@ private Q_SLOTS:
         }
     }
 
-    // Tasks left in German in an English letter: the applicant's items, the letter's "and".
+    // Tasks left in German in an English letter: one entry of the applicant's, whose own "und"
+    // stays German; a German article typed before an item has no place in the English sentence.
     void englishTasks_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("two") << u"Begehung von Pflegeheimen und Beratung der Hygienebeauftragten"_qs
-                             << u"Begehung von Pflegeheimen and Beratung der Hygienebeauftragten."_qs;
-        QTest::newRow("three") << u"Beratung, Verkauf und Kassieren"_qs << u"Beratung, Verkauf and Kassieren."_qs;
-        QTest::newRow("sowie") << u"Wareneingang sowie Inventur"_qs << u"Wareneingang and Inventur."_qs;
+                             << u"Begehung von Pflegeheimen und Beratung der Hygienebeauftragten."_qs;
+        QTest::newRow("three") << u"Beratung, Verkauf und Kassieren"_qs << u"Beratung, Verkauf und Kassieren."_qs;
+        QTest::newRow("one entry with und") << u"Pflege und Betreuung der Bewohner"_qs << u"Pflege und Betreuung der Bewohner."_qs;
+        QTest::newRow("sowie") << u"Wareneingang sowie Inventur"_qs << u"Wareneingang sowie Inventur."_qs;
         QTest::newRow("a pair") << u"Lohn- und Gehaltsabrechnung"_qs << u"Lohn- und Gehaltsabrechnung."_qs;
         QTest::newRow("one") << u"Kunden beraten"_qs << u"Kunden beraten."_qs;
+        QTest::newRow("with its article") << u"die Leitung der Buchhaltung"_qs << u"Leitung der Buchhaltung."_qs;
+        QTest::newRow("each with its article") << u"Die Pflege und die Betreuung der Bewohner"_qs
+                                               << u"Pflege und Betreuung der Bewohner."_qs;
+        QTest::newRow("genitive kept") << u"Disposition der Fahrzeuge"_qs << u"Disposition der Fahrzeuge."_qs;
     }
 
     void englishTasks()
@@ -405,6 +411,15 @@ private Q_SLOTS:
         row(u"Deutsche Bahn AG", u"at Deutsche Bahn AG");
         row(u"Sonnenschein", u"at Sonnenschein");
         row(u"IKEA", u"at IKEA");
+        // A body and its unit: the unit is named first and belongs to the body; a town after
+        // the comma stays where it was typed.
+        row(u"Kreis Gütersloh, Gesundheitsamt", u"at the Gesundheitsamt of the Kreis Gütersloh");
+        row(u"Stadt Bielefeld, Bürgeramt", u"at the Bürgeramt of the Stadt Bielefeld");
+        row(u"Siemens AG, München", u"at Siemens AG, München");
+        // A German preposition typed with the name.
+        row(u"bei Siemens", u"at Siemens");
+        row(u"beim Landratsamt Würzburg", u"at the Landratsamt Würzburg");
+        row(u"im Klinikum Lippe", u"at the Klinikum Lippe");
     }
 
     void employerInEnglish()

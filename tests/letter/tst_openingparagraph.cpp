@@ -204,9 +204,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beruf");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("both forms") << u"Koch/Köchin"_qs << u"einen Koch/eine Köchin"_qs << u"a Koch/Köchin"_qs;
+        QTest::newRow("both forms") << u"Koch/Köchin"_qs << u"einen Koch/eine Köchin"_qs << u"the position of Koch/Köchin"_qs;
         QTest::newRow("two masculine forms") << u"Lagerist/Kommissionierer"_qs << u"einen Lageristen/Kommissionierer"_qs
-                                             << u"a Lagerist/Kommissionierer"_qs;
+                                             << u"the position of Lagerist/Kommissionierer"_qs;
         QTest::newRow("feminine head without -in") << u"Fachkraft für Lagerlogistik"_qs << u"eine Fachkraft für Lagerlogistik"_qs
                                                    << u"a Fachkraft für Lagerlogistik"_qs;
         QTest::newRow("feminine head in -schwester") << u"Krankenschwester"_qs << u"eine Krankenschwester"_qs
@@ -214,9 +214,13 @@ private Q_SLOTS:
         QTest::newRow("adjective, feminine head") << u"Medizinische Fachangestellte"_qs << u"eine Medizinische Fachangestellte"_qs
                                                   << u"a Medizinische Fachangestellte"_qs;
         QTest::newRow("feminine head in -hilfe") << u"Küchenhilfe"_qs << u"eine Küchenhilfe"_qs << u"a Küchenhilfe"_qs;
-        // The advert's "(m/w/d)" stands in the subject line only: neither the employer's search nor
-        // the applicant's own sentence names it.
-        QTest::newRow("weak noun with (m/w/d)") << u"Lagerist (m/w/d)"_qs << u"einen Lageristen"_qs << u"a Lagerist"_qs;
+        // The employer's search does not name the advert's "(m/w/d)"; a title for every gender
+        // names the position applied for, with its mark, not the applicant.
+        QTest::newRow("weak noun with (m/w/d)") << u"Lagerist (m/w/d)"_qs << u"einen Lageristen"_qs
+                                                << u"the position of Lagerist (m/w/d)"_qs;
+        QTest::newRow("feminine base with (m/w/d)") << u"Steuerfachangestellte (m/w/d)"_qs
+                                                    << u"eine Steuerfachangestellte"_qs
+                                                    << u"the position of Steuerfachangestellte (m/w/d)"_qs;
         QTest::newRow("weak noun with genitive") << u"Assistent der Geschäftsführung"_qs
                                                  << u"einen Assistenten der Geschäftsführung"_qs
                                                  << u"an Assistent der Geschäftsführung"_qs;
@@ -229,9 +233,9 @@ private Q_SLOTS:
                                                << u"einen staatlich anerkannten Erzieher"_qs
                                                << u"a staatlich anerkannter Erzieher"_qs;
         QTest::newRow("English compound") << u"Management Assistant (m/w/d)"_qs << u"einen Management Assistant"_qs
-                                          << u"a Management Assistant"_qs;
+                                          << u"the position of Management Assistant (m/w/d)"_qs;
         QTest::newRow("short form, gender unknown") << u"Verkäufer/in"_qs << u"Verstärkung als Verkäufer/in"_qs
-                                                    << u"a Verkäufer/in"_qs;
+                                                    << u"the position of Verkäufer/in"_qs;
         QTest::newRow("abbreviation") << u"IT-Administrator"_qs << u"einen IT-Administrator"_qs << u"an IT-Administrator"_qs;
         QTest::newRow("weak noun") << u"Lagerist"_qs << u"einen Lageristen"_qs << u"a Lagerist"_qs;
         QTest::newRow("weak noun in -oge") << u"Sozialpädagoge"_qs << u"einen Sozialpädagogen"_qs << u"a Sozialpädagoge"_qs;
@@ -257,8 +261,9 @@ private Q_SLOTS:
         r.Zeitung = u"Rundschau"_qs;
         LetterGeneratorState s;
         s.AusgabeSprache = u"EN"_qs;
+        const QString position = english.startsWith(u"the position of "_qs) ? english : u"a position as "_qs + english;
         QCOMPARE(OpeningParagraph::text(r, s, DateForms([] { return QDate(2026, 12, 14); })),
-                 u"I am writing to apply for a position as "_qs + english + u" advertised in the Rundschau."_qs);
+                 u"I am writing to apply for "_qs + position + u" advertised in the Rundschau."_qs);
     }
 
     // "a" or "an" by the sound of the word's beginning, also for an abbreviation.
@@ -464,7 +469,7 @@ private Q_SLOTS:
             {u"j"_qs, u"Ausbildungsmesse Bielefeld"_qs, u"der"_qs, 0, u"auf der Ausbildungsmesse Bielefeld"_qs,
              u"the Ausbildungsmesse Bielefeld"_qs, false},
             {u"n"_qs, u"Schwarzes Brett der Hochschule"_qs, u"dem"_qs, 0, u"am Schwarzen Brett der Hochschule"_qs,
-             u"on the Schwarzes Brett der Hochschule"_qs, false},
+             u"on the notice board (Schwarzes Brett der Hochschule)"_qs, false},
             {u"n"_qs, u"Homepage der Stadt Bielefeld"_qs, u"der"_qs, 0, u"auf der Homepage der Stadt Bielefeld"_qs,
              u"on the Homepage der Stadt Bielefeld"_qs, false},
             {u"j"_qs, u"Berufsinformationszentrum"_qs, u"dem"_qs, 0, u"im Berufsinformationszentrum"_qs,

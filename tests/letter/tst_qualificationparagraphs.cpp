@@ -307,14 +307,18 @@ private Q_SLOTS:
         QTest::newRow("studies and a job, employed")
             << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << false
             << QString(two + u"my degree in BWL at the Universität Köln and the professional experience and practice I have acquired in this field. "
-                       + u"At present I am working as a Koch at the Hotel. My field of work is Küche. My area of operation is Kantine. ");
+                       + u"At present I am working as a Koch at the Hotel. My field of work is Küche. My area of operation is the Kantine. ");
         QTest::newRow("the latest job, ended") << QString() << u"Koch/Hotel/1/1"_qs << u"n"_qs << false
-                                               << u"Most recently I worked as a Koch at the Hotel. My field of work was Küche. My area of operation was Kantine. "_qs;
+                                               << u"Most recently I worked as a Koch at the Hotel. My field of work was Küche. My area of operation was the Kantine. "_qs;
         QTest::newRow("nothing") << QString() << QString() << u"j"_qs << false << QString();
         // The last important job is named with its own employer, and as an earlier one when a
         // later job follows it.
-        QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"j"_qs << false
-                                        << u"Previously I worked as a Disponent at the Spedition Kurz. My field of work was Küche. My area of operation was Kantine. "_qs;
+        // Still employed, the past tense belongs to the earlier job, placed before the present one.
+        QTest::newRow("an earlier job, employed")
+            << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"j"_qs << false
+            << u"Before my present position, I worked as a Disponent at the Spedition Kurz. My field of work was Küche. My area of operation was the Kantine. "_qs;
+        QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"n"_qs << false
+                                        << u"Previously I worked as a Disponent at the Spedition Kurz. My field of work was Küche. My area of operation was the Kantine. "_qs;
         // The applicant's German words go to the translation; names and places do not.
         QTest::newRow("translated") << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << true
                                     << QString(two + u"my degree in EN[BWL] at the EN[Universität] Köln and the professional experience and practice I have acquired in this field. "

@@ -125,16 +125,16 @@ private Q_SLOTS:
                                                           << u"Führungskompetenz war auch bisher eine unabdingbare Voraussetzung für meine Tätigkeit in leitender Funktion. Durchsetzungsvermögen habe ich, und ich setze es immer im Einklang mit Teamarbeit ein. "_qs;
         // English: assertiveness (not "perseverance") and the further attributes only as ticked.
         QTest::newRow("English, skill") << u"g"_qs << 2 << 0 << 0 << true
-                                        << u"You will find that I present the strong communication skills required to master this job. "_qs;
+                                        << u"I have the strong communication skills this job requires. "_qs;
         QTest::newRow("English, skill and assertive")
             << u"gd"_qs << 2 << 0 << 0 << true
-            << u"You will find that I present strong communication skills along with the assertiveness required to master this job. "_qs;
+            << u"I have strong communication skills along with the assertiveness this job requires. "_qs;
         QTest::newRow("English, assertive, commitment and reliability")
             << u"dez"_qs << 2 << 0 << 0 << true
-            << u"You will find that I present the assertiveness required to master this job. Personal commitment and being reliable are further essential attributes that make me confident that I will meet your requirements. "_qs;
+            << u"I bring the assertiveness this job requires. Personal commitment and being reliable are further essential attributes that make me confident that I will meet your requirements. "_qs;
         QTest::newRow("English, assertive and responsibility")
             << u"dr"_qs << 2 << 0 << 0 << true
-            << u"You will find that I present the assertiveness required to master this job. Assuming responsibility is a further essential attribute that makes me confident that I will meet your requirements. "_qs;
+            << u"I bring the assertiveness this job requires. Assuming responsibility is a further essential attribute that makes me confident that I will meet your requirements. "_qs;
         QTest::newRow("nothing chosen") << u"zu"_qs << 0 << 0 << 0 << false << QString();
     }
 
@@ -385,7 +385,7 @@ private Q_SLOTS:
         w.state.app.TextlaengeAnschreiben = 0;
         w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.window.OK());
-        QVERIFY(w.finalText().contains(u"\\par \r\nYou will find that I present the strong communication skills required to master this job. \r\n\\par "_qs));
+        QVERIFY(w.finalText().contains(u"\\par \r\nI have the strong communication skills this job requires. \r\n\\par "_qs));
         QVERIFY(!w.finalText().contains(u"teamfähig"_qs));
         QVERIFY(!w.finalText().contains(u"fließend"_qs));
     }
