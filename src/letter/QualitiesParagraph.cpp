@@ -175,6 +175,10 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
                                                  "mit der Teamarbeit stehen. ")
                                 : QString());
     }
+    // An unsolicited letter named no position that "diese" could point back to.
+    if (r.StellenAngebot == u"n")
+        text.replace(QStringLiteral("diese Tätigkeit"), QStringLiteral("eine solche Tätigkeit"))
+            .replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("eine solche Führungsfunktion"));
     return text;
 }
 

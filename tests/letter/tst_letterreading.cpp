@@ -912,7 +912,8 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         // An unsolicited letter named no position that "diese" could point back to.
         if (!c.offer()) {
             static const QRegularExpression pointsBack(
-                u"für diese (verantwortungsvolle )?Tätigkeit geeignet|für diese Stelle|zugunsten dieser Arbeitsstelle"_qs);
+                u"für diese (verantwortungsvolle )?Tätigkeit geeignet|für diese Stelle|zugunsten dieser Arbeitsstelle|"
+                u"[Uu]m diese (Tätigkeit|Führungsfunktion) erfolgreich"_qs);
             if (const auto m = pointsBack.match(flat); m.hasMatch())
                 found << u"\"diese\" after an opening that named no job: "_qs + around(flat, m.capturedStart(), m.capturedLength());
         }
