@@ -244,7 +244,8 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
     if (const QRegularExpressionMatch m = week.match(text); m.hasMatch()) {
         const QString yearText = m.captured(2) + m.captured(3);
         start.kind = Start::Span;
-        start.german = u"in der " + text;
+        // From that week on, as a month is "ab April": "in der KW 14" would offer that week only.
+        start.german = u"ab der " + text;
         start.english = u"in calendar week " + QString::number(m.captured(1).toInt())
                         + (yearText.isEmpty() ? QString() : u" of " + yearText);
         return start;
@@ -352,6 +353,9 @@ QString CircumstancesParagraphs::travel(const Bewerbungsdaten &r)
     // Without a class the licence is named in general, never "der Klasse  "; several classes
     // ("B, BE, C1", "B/BE") are listed: "der Klassen B, BE und C1".
     const QStringList classes = licenceClasses(r.Fuehrerscheinklasse);
+    // An unsolicited letter was written for no particular position: "this one" points nowhere.
+    const QString stelle = r.StellenAngebot == u"n" ? QStringLiteral("einer Stelle bei Ihnen")
+                                                    : QStringLiteral("dieser Arbeitsstelle");
     const QString K = classes.isEmpty()      ? QString()
                       : classes.size() == 1 ? QString(u" der Klasse " + classes.first())
                                             : QString(u" der Klassen " + LetterRun::listed(classes));
@@ -368,15 +372,15 @@ QString CircumstancesParagraphs::travel(const Bewerbungsdaten &r)
          u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein" + K
              + u" ist vorhanden; einem Wohnortwechsel würde nichts im Wege stehen."},
         {QStringLiteral("Sinnvolle Dienstreisen absolviere ich gerne."),
-         QStringLiteral("Ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist für mich keine Frage."),
+         u"Ein Wohnortwechsel zugunsten " + stelle + u" ist für mich keine Frage.",
          u"Den Führerschein" + K + u" besitze ich.",
-         QStringLiteral("Sinnvolle Dienstreisen absolviere ich gerne und ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist "
-                        "für mich keine Frage."),
+         u"Sinnvolle Dienstreisen absolviere ich gerne und ein Wohnortwechsel zugunsten " + stelle
+             + u" ist für mich keine Frage.",
          u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein" + K + u" besitze ich.",
          u"Den Führerschein" + K
-             + u" besitze ich. Ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist für mich keine Frage.",
+             + u" besitze ich. Ein Wohnortwechsel zugunsten " + stelle + u" ist für mich keine Frage.",
          u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein" + K
-             + u" besitze ich; ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist keine Frage."},
+             + u" besitze ich; ein Wohnortwechsel zugunsten " + stelle + u" ist keine Frage."},
         {QStringLiteral("Reisetätigkeit würde ich begrüßen."), QStringLiteral("Einen Wohnortwechsel würde ich gerne in Kauf nehmen."),
          u"Der Führerschein" + K + u" ist vorhanden.",
          QStringLiteral("Reisetätigkeit würde ich begrüßen und einen Wohnortwechsel würde ich gerne in Kauf nehmen."),
@@ -485,7 +489,7 @@ QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
     // Mended from the library: "dass ich den ich bei Ihnen", "Ich  bewerbe", "den der meinen",
     // "suche in nun", "aber das auf dieses".
     static const char16_t *const rows[7][3] = {
-        {u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, bei dem ich meine Kenntnisse und "
+        {u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, in dem ich meine Kenntnisse und "
          u"Fähigkeiten unter Beweis stellen kann.",
          u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen "
          u"gefunden habe, und würde mich mit voller Kraft für dieses Ziel einsetzen.",

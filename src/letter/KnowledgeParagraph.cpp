@@ -4,6 +4,7 @@
 #include "letter/LetterRun.h"
 #include "record/ValueFrames.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,6 +12,13 @@
 namespace kd {
 
 namespace {
+
+// A role written for both genders: "Praxisanleiter/in", "Erzieher*in", "Kaufmann/-frau", "Koch/Köchin".
+bool bothForms(const QString &title)
+{
+    static const QRegularExpression forms(QStringLiteral("(?:/-?|\\*|:|_)in\\b|\\(in\\)|\\p{Ll}In\\b|\\p{L}/-?\\p{L}*(?:in|frau)\\b"));
+    return forms.match(title).hasMatch();
+}
 
 bool marked(const Bewerbungsdaten &r, int n)
 {
@@ -158,6 +166,16 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
             };
             const QString end = QString::fromUtf16(qualified[variant][1]);
             said = QString::fromUtf16(qualified[variant][0]) + (end == u"." ? ValueFrames::withFullStop(role) : QString(role + end));
+        } else if (const QString licence = ValueFrames::certificate(courses.first(), true); courses.size() == 1 && !licence.isEmpty()) {
+            // A licence is acquired, not attended: "Ich habe den Staplerschein erworben."
+            said = variant == 1 ? QString(u"Da ich Weiterbildung für sehr wichtig erachte, habe ich " + licence + u" erworben.")
+                                : QString(u"Ich habe " + licence + u" erworben.");
+        } else if (bothForms(courses.first()) && courses.size() == 1) {
+            // A role written for both genders ("Praxisanleiter/in (300 Std.)") is no topic and may
+            // not be the applicant's own form: the course is named by its title.
+            const QString titled = u"„" + courses.first() + u"“";
+            said = variant == 1 ? QString(u"Da ich Weiterbildung für sehr wichtig erachte, habe ich den Lehrgang " + titled + u" absolviert.")
+                                : QString(u"Ich habe die Weiterbildung " + titled + u" absolviert.");
         } else if (const QString kind = ValueFrames::courseOfItsKind(courses.first()); courses.size() == 1 && !kind.isEmpty()) {
             // "Ich habe einen Barista-Kurs besucht", not "Einen Weiterbildungskurs …: Barista-Kurs".
             const QString dative = kind.startsWith(u"eine ") ? QString(u"einer" + kind.mid(4)) : QString(u"einem" + kind.mid(kind.indexOf(u' ')));

@@ -107,7 +107,7 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
         if (r1 || r2)
             main = u"Zu meinen Stärken zählen meine Sprachkenntnisse: Ich beherrsche" + Fl + u" fließend.";
         if (r3)
-            main = u"Eine meiner Stärken sind meine Sprachkenntnisse, denn ich spreche" + Fl + u" fließend.";
+            main = u"Zu meinen Stärken gehören meine Sprachkenntnisse, denn ich spreche" + Fl + u" fließend.";
         if (r4)
             main = u"Ich verfüge über solide Kenntnisse in" + Gl + u".";
         break;

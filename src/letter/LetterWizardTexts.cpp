@@ -319,22 +319,24 @@ Applicant applicant(int SchuelerversionFlag, int PraktikumFlag)
 
 QString defaultOpening1(Applicant who, const QString &Beruf)
 {
+    // The position keeps the advert's mark of the genders; the applicant names himself without it.
+    const QString position = JobTitle::advertised(Beruf);
     const QString job = JobTitle::own(Beruf);
     // An internship is proposed in the shape of the apprenticeship's sentence.
     if (who == Applicant::Intern)
-        return u"hiermit bewerbe ich mich um einen Praktikumsplatz als " + job + u". ";
+        return u"hiermit bewerbe ich mich um einen Praktikumsplatz als " + position + u". ";
     if (who == Applicant::Apprentice)
-        return u"hiermit bewerbe ich mich um eine Ausbildungsstelle als " + job + u". ";
+        return u"hiermit bewerbe ich mich um eine Ausbildungsstelle als " + position + u". ";
     // A title written for every gender ("Koch/Köchin", "Lagerist (w/m/d)") names the position,
     // not the applicant.
     if (JobTitle::forEveryGender(Beruf))
-        return u"hiermit bewerbe ich mich um eine Stelle als " + job + u". ";
+        return u"hiermit bewerbe ich mich um eine Stelle als " + position + u". ";
     return u"hiermit bewerbe ich mich als " + job + u". ";
 }
 
 QString defaultOpening2(Applicant who, int BerufsArt, const QString &Beruf)
 {
-    const QString job = JobTitle::own(Beruf);
+    const QString job = JobTitle::advertised(Beruf);
     if (who == Applicant::Intern)
         return u"Bieten Sie Schülerpraktika an? Dann würde ich mich gerne um einen geeigneten Praktikumsplatz als " + job
                + u" bewerben.";

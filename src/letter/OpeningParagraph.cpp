@@ -77,10 +77,12 @@ QString advert(Source source, const QString &article, const QString &name)
     return article.isEmpty() ? QStringLiteral("Anzeige") : QStringLiteral("Zeitungsanzeige");
 }
 
-// The job applied for after "als": " als Lagerist", nothing when no title was given.
+// The position applied for after "als": " als Lagerist", nothing when no title was given. The
+// advert's mark stays with the title that names the position: without it
+// "Verwaltungsfachangestellte (m/w/d)" would name a man by the feminine form.
 QString asJob(const QString &Beruf)
 {
-    const QString title = JobTitle::own(Beruf);
+    const QString title = JobTitle::advertised(Beruf);
     return title.isEmpty() ? QString() : QString(u" als " + title);
 }
 
@@ -89,9 +91,8 @@ QString asJob(const QString &Beruf)
 // may not be the applicant's own form, so it names the position.
 QString asOwnJob(const QString &Beruf)
 {
-    const QString title = JobTitle::own(Beruf);
-    if (!title.isEmpty() && JobTitle::forEveryGender(Beruf))
-        return u" um die Stelle als " + title;
+    if (!JobTitle::own(Beruf).isEmpty() && JobTitle::forEveryGender(Beruf))
+        return u" um die Stelle" + asJob(Beruf);
     return asJob(Beruf);
 }
 
@@ -321,20 +322,20 @@ std::optional<QString> pupilPhrase(const Bewerbungsdaten &r, const LetterGenerat
     switch (sector) {
     case 1:
         motive = newspaperApprenticeship
-                     ? QStringLiteral(", da ich handwerklich geschickt bin und mir diese Tätigkeitsart schon immer Spaß macht. ")
-                     : QStringLiteral(", zumal ich handwerklich geschickt bin und mir diese Tätigkeitsart schon immer Spaß macht. ");
+                     ? QStringLiteral(", da ich handwerklich geschickt bin und mir handwerkliche Arbeit schon immer Spaß gemacht hat. ")
+                     : QStringLiteral(", zumal ich handwerklich geschickt bin und mir handwerkliche Arbeit schon immer Spaß gemacht hat. ");
         break;
     case 2:
-        motive = QStringLiteral(", zumal ich auf technischem Gebiet ziemlich geschickt bin und mir diese Tätigkeitsart schon immer Spaß macht. ");
+        motive = QStringLiteral(", zumal ich auf technischem Gebiet ziemlich geschickt bin und mir technische Arbeit schon immer Spaß gemacht hat. ");
         break;
     case 3:
         motive = QStringLiteral(", zumal mir Tätigkeiten im Büro bestimmt Spaß machen. ");
         break;
     case 4:
-        motive = QStringLiteral(", zumal mir der Umgang mit Menschen schon immer Spaß macht und ich dies in diese Tätigkeit gut einbringen könnte. ");
+        motive = QStringLiteral(", zumal mir der Umgang mit Menschen schon immer Spaß gemacht hat und ich dies in diese Tätigkeit gut einbringen könnte. ");
         break;
     case 5:
-        motive = QStringLiteral(", da mir der Umgang mit Menschen schon immer Spaß macht. ");
+        motive = QStringLiteral(", da mir der Umgang mit Menschen schon immer Spaß gemacht hat. ");
         break;
     }
 

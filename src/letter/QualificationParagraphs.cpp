@@ -45,6 +45,33 @@ bool studiesCounts(const Bewerbungsdaten &r, int slot)
     return r.*LetterFields::WerdegangStudium[slot] == u"j" && r.*LetterFields::Flagstudium[slot] == 1;
 }
 
+// A sector typed as a noun that names it, after "in" with its article: "im Gesundheitswesen",
+// "im Einzelhandel", "in der Logistik"; empty where the endings do not tell its gender.
+QString sectorNoun(const QString &B)
+{
+    if (B.contains(u' '))
+        return {};
+    const QString lower = B.toLower();
+    const auto ends = [&lower](std::initializer_list<const char16_t *> endings) {
+        return std::any_of(endings.begin(), endings.end(), [&lower](const char16_t *e) { return lower.endsWith(QStringView(e)); });
+    };
+    if (ends({u"wesen", u"handwerk", u"gewerbe", u"marketing", u"management", u"banking", u"consulting", u"engineering",
+              u"recruiting", u"controlling", u"design", u"bau", u"handel", u"vertrieb", u"verkehr", u"transport",
+              u"einkauf", u"tourismus", u"sektor", u"bereich", u"markt", u"dienst", u"service", u"journalismus", u"sport",
+              u"export", u"import", u"vertrieb", u"versand", u"lager"}))
+        return u"im " + B;
+    if (ends({u"ie", u"ik", u"ung", u"ion", u"tät", u"schaft", u"branche", u"pflege", u"medizin", u"gastronomie",
+              u"industrie", u"technologie", u"fertigung", u"mode", u"werbung"}))
+        return u"in der " + B;
+    return {};
+}
+
+// "IT", "KFZ": an abbreviation, spoken letter by letter.
+bool sectorAbbreviation(const QString &B)
+{
+    return B.size() >= 2 && B == B.toUpper() && !B.contains(u' ');
+}
+
 // The knowledge of a sector, with the article of the sector's name: "Branchenkenntnisse im
 // Bankwesen", "Branchenkenntnisse in der Logistik"; a name whose gender the endings do not tell
 // is named as the sector's: "Kenntnisse der Branche Automotive".
@@ -54,33 +81,25 @@ QString sectorKnowledge(const QString &B)
     // "Branchenkenntnisse im öffentlichen Dienst".
     if (const QString in = ValueFrames::knowledgeIn(B); B.at(0).isLower() && in != u"in " + B.simplified())
         return u"Branchenkenntnisse " + in;
-    const QString lower = B.toLower();
-    const bool abbreviation = B.size() >= 2 && B == B.toUpper();
-    const auto ends = [&lower](std::initializer_list<const char16_t *> endings) {
-        return std::any_of(endings.begin(), endings.end(), [&lower](const char16_t *e) { return lower.endsWith(QStringView(e)); });
-    };
-    if (!B.contains(u' ')
-        && ends({u"wesen", u"handwerk", u"gewerbe", u"marketing", u"management", u"banking", u"consulting", u"engineering",
-                 u"recruiting", u"controlling", u"design", u"bau", u"handel", u"vertrieb", u"verkehr", u"transport",
-                 u"einkauf", u"tourismus", u"sektor", u"bereich", u"markt", u"dienst", u"service", u"journalismus", u"sport",
-                 u"export", u"import", u"vertrieb", u"versand", u"lager"}))
-        return u"Branchenkenntnisse im " + B;
-    if (abbreviation
-        || (!B.contains(u' ')
-            && ends({u"ie", u"ik", u"ung", u"ion", u"tät", u"schaft", u"branche", u"pflege", u"medizin", u"gastronomie",
-                     u"industrie", u"technologie", u"fertigung", u"mode", u"werbung"})))
+    if (sectorAbbreviation(B))
         return u"Branchenkenntnisse in der " + B;
+    if (const QString in = sectorNoun(B); !in.isEmpty())
+        return u"Branchenkenntnisse " + in;
     return u"Kenntnisse der Branche " + B;
 }
 
-
-// Work in a sector: "in der Branche Logistik"; a sector typed with its adjective by its own
-// phrase, "im öffentlichen Dienst", "in der sozialen Arbeit" (not "in der Branche öffentlicher
-// Dienst").
+// Work in a sector, as its kind of name needs it: a noun that names the sector with its article
+// ("im Gesundheitswesen", "in der Logistik"), an abbreviation or another single word joined to
+// "Branche" ("in der IT-Branche", "in der Automotive-Branche"), a sector typed with its adjective
+// by its own phrase ("im öffentlichen Dienst", not "in der Branche öffentlicher Dienst").
 QString inSector(const QString &B)
 {
     if (const QString in = ValueFrames::knowledgeIn(B); !B.isEmpty() && B.at(0).isLower() && in != u"in " + B.simplified())
         return in;
+    if (const QString in = sectorNoun(B); !in.isEmpty())
+        return in;
+    if (!B.isEmpty() && !B.contains(u' ') && !B.contains(u'-'))
+        return u"in der " + B + u"-Branche";
     return u"in der Branche " + B;
 }
 
@@ -132,8 +151,10 @@ QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const L
     // Only an applicant who rated himself medium said that qualification is missing; pupils and
     // unsolicited letters are never asked.
     const bool lacking = e == u"m" || e == u"M";
-    const QString duty = r.BerufsArt == 3 ? QStringLiteral("diese verantwortungsvolle Tätigkeit")
-                                          : QStringLiteral("diese Tätigkeit");
+    // An unsolicited letter asked whether a position is free and named none: "diese" would point
+    // to nothing.
+    const QString which = r.StellenAngebot == u"n" ? QStringLiteral("eine solche ") : QStringLiteral("diese ");
+    const QString duty = which + (r.BerufsArt == 3 ? QStringLiteral("verantwortungsvolle Tätigkeit") : QStringLiteral("Tätigkeit"));
     QString ending;
     if (good && !self)
         ending = u"bin ich davon überzeugt, für " + duty + u" geeignet zu sein.";
@@ -272,12 +293,22 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
     const bool several = fields.size() > 1 || std::any_of(fields.cbegin(), fields.cend(), [](const QString &field) {
                              return field.contains(u", ") || field.contains(u" und ") || field.contains(u" sowie ");
                          });
+    // One field stands in the genitive with its article ("auf dem Gebiet der Lagerlogistik"); a
+    // name whose grammar cannot be told stays as typed.
+    const QString genitive = several ? QString() : ValueFrames::studyGenitive(list);
     const QString gebiet = several ? QStringLiteral("auf den Gebieten ") : QStringLiteral("auf dem Gebiet ");
+    const QString onField = gebiet + (genitive.isEmpty() ? list : genitive);
     const bool withB = row >= 4;
     // A keyword that is a proof or a quality ("Exporterfahrung", "Staplerschein") is no field
     // after "auf dem Gebiet": the keywords then follow a colon.
     if (!std::all_of(fields.cbegin(), fields.cend(), ValueFrames::namesAField)) {
-        const QString listed = ValueFrames::withFullStop(list);
+        // A licence one holds is counted: "was Sie fordern: einen Staplerschein".
+        QStringList items;
+        for (const QString &field : std::as_const(fields)) {
+            const QString licence = ValueFrames::certificate(field, false);
+            items << (licence.isEmpty() ? field : licence);
+        }
+        const QString listed = ValueFrames::withFullStop(LetterRun::listed(items));
         const QString branche = inSector(B) + u" gearbeitet";
         switch (variant) {
         case 0:
@@ -311,31 +342,31 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
         if (row == 0)
             return u"Von Vorteil ist, dass ich bereits " + inSector(B) + u" gearbeitet habe.";
         if (!withB)
-            return u"Darüber hinaus habe ich Erfahrungen " + gebiet + list + u".";
-        return u"Darüber hinaus habe ich bereits " + inSector(B) + u" gearbeitet und Erfahrungen " + gebiet + list
+            return u"Darüber hinaus habe ich Erfahrungen " + onField + u".";
+        return u"Darüber hinaus habe ich bereits " + inSector(B) + u" gearbeitet und Erfahrungen " + onField
                + u" gesammelt.";
     case 1:
         if (row == 0)
             return u"Entsprechend Ihrer Forderung habe ich bereits " + inSector(B) + u" gearbeitet.";
         if (!withB)
-            return u"Entsprechend Ihrer Forderung habe ich Erfahrungen " + gebiet + list + u".";
+            return u"Entsprechend Ihrer Forderung habe ich Erfahrungen " + onField + u".";
         return u"Entsprechend Ihrer Forderung habe ich bereits " + inSector(B)
-               + u" gearbeitet, und ich verfüge über Fachwissen " + gebiet + list + u".";
+               + u" gearbeitet, und ich verfüge über Fachwissen " + onField + u".";
     case 2:
         if (row == 0)
             return u"Meine " + sectorKnowledge(B) + u" sind sicher von Vorteil.";
         if (!withB)
-            return u"Meine Erfahrungen und Kenntnisse " + gebiet + list + u" sind sicher von Vorteil.";
-        return u"Meine " + sectorKnowledge(B) + u" sind sicher von Vorteil, und ich bringe Erfahrungen " + gebiet
-               + list + u" ein.";
+            return u"Meine Erfahrungen und Kenntnisse " + onField + u" sind sicher von Vorteil.";
+        return u"Meine " + sectorKnowledge(B) + u" sind sicher von Vorteil, und ich bringe Erfahrungen " + onField
+               + u" ein.";
     default:
         if (row == 0)
             return u"Meine " + sectorKnowledge(B) + u" sehe ich für die neue Stelle als sehr wichtig an.";
         if (!withB)
-            return u"Meine Erfahrungen und Kenntnisse " + gebiet + list + u" sehe ich für die neue Stelle als sehr wichtig an.";
+            return u"Meine Erfahrungen und Kenntnisse " + onField + u" sehe ich für die neue Stelle als sehr wichtig an.";
         return u"Meine " + sectorKnowledge(B) + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich "
                                                         u"Erfahrungen "
-               + gebiet + list + u" ein.";
+               + onField + u" ein.";
     }
 }
 
@@ -368,9 +399,18 @@ QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::
     // "meine Ausbildungen als Koch und Kellner", not the same words once for each.
     const bool apprenticeship = !apprenticeships.isEmpty();
     QString parts;
+    // A trade is trained for: "meine Ausbildungen zum Industriekaufmann und zum Bürokaufmann";
+    // a title whose grammar cannot be told stays after "als".
+    QStringList trades;
+    for (const QString &title : std::as_const(apprenticeships)) {
+        if (const QString to = ValueFrames::courseQualification(title); !to.isEmpty())
+            trades << to;
+    }
+    const QString ausbildung = apprenticeships.size() == 1 ? QStringLiteral("meine Ausbildung ") : QStringLiteral("meine Ausbildungen ");
     if (apprenticeship)
-        parts = (apprenticeships.size() == 1 ? QStringLiteral("meine Ausbildung als ") : QStringLiteral("meine Ausbildungen als "))
-                + LetterRun::listed(apprenticeships) + u" ";
+        parts = ausbildung
+                + (trades.size() == apprenticeships.size() ? LetterRun::listed(trades) : QString(u"als " + LetterRun::listed(apprenticeships)))
+                + u" ";
     const auto where = [&r](int slot) -> QString {
         const QString uni = (r.*LetterFields::Uni[slot]).trimmed();
         const QString town = (r.*LetterFields::StOrt[slot]).trimmed();
@@ -398,18 +438,19 @@ QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::
         return {};
 
     const bool jobRated = std::any_of(ratings.cbegin(), ratings.cend(), [](const QString &v) { return v == u"j"; });
-    QString sentence = u"Als grundsätzliche Voraussetzung für diese Stelle bringe ich " + parts + u"mit. ";
+    const QString position = r.StellenAngebot == u"n" ? QStringLiteral("eine Stelle bei Ihnen") : QStringLiteral("diese Stelle");
+    QString sentence = u"Als grundsätzliche Voraussetzung für " + position + u" bringe ich " + parts + u"mit. ";
     if (r.BerufsArt == 2)
-        sentence = u"Als Vorbildung für diese Stelle kann ich " + parts + u"vorweisen. ";
+        sentence = u"Als Vorbildung für " + position + u" kann ich " + parts + u"vorweisen. ";
     if (r.BerufsArt == 3)
-        sentence = u"Als Vorbildung für diese Stelle kann ich " + parts
+        sentence = u"Als Vorbildung für " + position + u" kann ich " + parts
                    + u"vorweisen. Gerne werde ich dieses Wissen durch die Praxis ergänzen. ";
     // The library writes two blanks before "vorweisen" here; one is enough. A manager who has
     // led brings practice already, whether or not a job is rated.
     if (r.BerufsArt == 3 && (jobRated || r.LeitendTaetigFlag == 1))
-        sentence = u"Als Vorbildung für diese Stelle kann ich " + parts + u"vorweisen. ";
+        sentence = u"Als Vorbildung für " + position + u" kann ich " + parts + u"vorweisen. ";
     if (r.BerufsArt == 3 && jobRated && (r.Flagstudium1 == 1 || r.Flagstudium2 == 1))
-        sentence = u"Als Vorbildung für diese Stelle kann ich " + parts + u"als Wissensgrundlage vorweisen. ";
+        sentence = u"Als Vorbildung für " + position + u" kann ich " + parts + u"als Wissensgrundlage vorweisen. ";
     return sentence;
 }
 

@@ -175,6 +175,10 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
                                                  "mit der Teamarbeit stehen. ")
                                 : QString());
     }
+    // An unsolicited letter named no position that "diese" could point back to.
+    if (r.StellenAngebot == u"n")
+        text.replace(QStringLiteral("diese Tätigkeit"), QStringLiteral("eine solche Tätigkeit"))
+            .replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("eine solche Führungsfunktion"));
     return text;
 }
 
@@ -237,10 +241,12 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
         const int segment = r.BerufsSegment;
         if (segment == 1 || segment == 5)
             text = u"Ich möchte auf jeden Fall eine gute Ausbildung absolvieren." + effort;
+        // "vorstellen" wants a complement ("so vorgestellt"): the wish is meant. The reason that
+        // follows takes "Weil", not a second "Da" in a row.
         if (segment == 2 || segment == 3 || segment == 4)
-            text = u"Da ich mir diese berufliche Tätigkeit schon immer vorgestellt habe, bin ich bestrebt, eine gute "
+            text = u"Da ich mir diese berufliche Tätigkeit schon immer gewünscht habe, bin ich bestrebt, eine gute "
                    u"Ausbildung zu absolvieren."
-                   + effort;
+                   + QString(effort).replace(QStringLiteral(" Da ich"), QStringLiteral(" Weil ich"));
         if (s.PraktikumFlag == 1)
             text = QStringLiteral("Gerne möchte ich mich in Ihre Mannschaft integrieren, und ich werde mich sicher in kurzer "
                                   "Zeit nützlich machen.");

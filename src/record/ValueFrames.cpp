@@ -821,6 +821,12 @@ QString ValueFrames::englishAdvertPreposition(const QString &name)
 QString ValueFrames::knowledgeIn(const QString &item)
 {
     const QString typed = item.simplified();
+    // Rules and products are known about, not "in": "Kenntnisse über Hygienevorschriften",
+    // "über Medizinprodukte".
+    if (!typed.contains(u' ')
+        && endsWithAny(typed.toLower(), {u"vorschriften", u"richtlinien", u"normen", u"standards", u"produkte", u"gesetze",
+                                         u"verordnungen", u"regeln", u"bestimmungen", u"leitlinien"}))
+        return u"über " + typed;
     const auto p = commonPhrase(typed);
     if (!p)
         return u"in " + typed;
@@ -999,6 +1005,26 @@ QString ValueFrames::courseOfItsKind(const QString &title)
         return u"eine " + typed;
     if (endsWithAny(head, {u"training", u"seminar", u"coaching"}))
         return u"ein " + typed;
+    return {};
+}
+
+QString ValueFrames::certificate(const QString &title, bool definite)
+{
+    // The head is the last of the name's opening words, before what names its authority or kind
+    // ("Schweißerschein MAG" aside, where the last word names the process: the first noun then).
+    const QString typed = title.simplified();
+    const QStringList words = typed.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (!word.at(0).isUpper() || word.startsWith(u'('))
+            break;
+        const QString w = word.toLower();
+        if (endsWithAny(w, {u"schein", u"nachweis", u"ausweis", u"pass"}))
+            return (definite ? u"den " : u"einen ") + typed;
+        if (endsWithAny(w, {u"zertifikat", u"diplom", u"patent"}))
+            return (definite ? u"das " : u"ein ") + typed;
+        if (endsWithAny(w, {u"lizenz", u"berechtigung", u"fahrerlaubnis"}))
+            return (definite ? u"die " : u"eine ") + typed;
+    }
     return {};
 }
 

@@ -70,7 +70,7 @@ QString advertPlace(const QString &name);
 QString englishAdvertPreposition(const QString &name);
 
 // A knowledge item after "Kenntnisse": "in SAP", "in Scannersystemen", "in der digitalen
-// Pflegedokumentation", "im Umgang mit Patienten".
+// Pflegedokumentation", "im Umgang mit Patienten", "über Hygienevorschriften".
 QString knowledgeIn(const QString &item);
 
 // The tasks after "umfassen": "die Leitung der Buchhaltung", "den Verkauf und die Beratung";
@@ -117,6 +117,12 @@ QString courseQualification(const QString &title);
 // with its indefinite article in the accusative: "einen Barista-Kurs", "eine HACCP-Schulung",
 // "ein Verkaufstraining"; empty for any other title. It is no "Weiterbildungskurs: Barista-Kurs".
 QString courseOfItsKind(const QString &title);
+
+// A course or keyword that names a licence or certificate one holds ("Staplerschein",
+// "Ausbilderschein (AdA)", "Sachkundenachweis", "HACCP-Zertifikat") in the accusative with its
+// article, definite ("den Staplerschein", for "erworben") or not ("einen Staplerschein", in a
+// list of what one brings); empty for any other title.
+QString certificate(const QString &title, bool definite);
 
 // A sentence's end after a typed value: no second full stop after one that ends an
 // abbreviation ("45.000 EUR p.a.").

@@ -81,18 +81,20 @@ inline const QList<Value> &employers()
 
 // Course titles, which name a course, not a field: by its topic after a colon, by the role it
 // qualifies for after "Weiterbildung" (written: "zum …"/"zur …" as a careful writer declines it),
-// or, where the title names its kind, as the object of "besucht" (written: "einen …"). Typed in the applicant's own form (the sample applicant is a man).
+// or, where the title names its kind, as the object of "besucht" (written: "einen …"); a licence
+// as acquired ("den Staplerschein erworben"), a role of both genders by its title ("„…“
+// absolviert"). Typed in the applicant's own form (the sample applicant is a man).
 inline const QList<Value> &courses()
 {
     static const QList<Value> list = {
         {u"Hygienebeauftragter"_s, u"zum Hygienebeauftragten"_s},
-        {u"Praxisanleiter/in (300 Std.)"_s, QString()},
+        {u"Praxisanleiter/in (300 Std.)"_s, u"„Praxisanleiter/in (300 Std.)“ absolviert"_s},
         {u"Erste-Hilfe-Kurs"_s, u"einen Erste-Hilfe-Kurs"_s},
-        {u"Staplerschein"_s, QString()},
+        {u"Staplerschein"_s, u"den Staplerschein erworben"_s},
         {u"Excel für Fortgeschrittene"_s, QString()},
         {u"Wundexperte ICW"_s, u"zum Wundexperten ICW"_s},
         {u"Palliative Care"_s, QString()},
-        {u"Ausbilderschein (AdA)"_s, QString()},
+        {u"Ausbilderschein (AdA)"_s, u"den Ausbilderschein (AdA) erworben"_s},
         {u"SAP-Anwenderschulung"_s, u"eine SAP-Anwenderschulung"_s},
         {u"Projektmanagement (IHK)"_s, QString()},
         {u"Scrum Master"_s, u"zum Scrum Master"_s},
@@ -102,7 +104,7 @@ inline const QList<Value> &courses()
         {u"Kinaesthetics Grundkurs"_s, u"einen Kinaesthetics Grundkurs"_s},
         {u"Lohnbuchhaltung mit DATEV"_s, QString()},
         {u"Englisch B2"_s, QString()},
-        {u"Schweißerschein MAG"_s, QString()},
+        {u"Schweißerschein MAG"_s, u"den Schweißerschein MAG erworben"_s},
         {u"Pflegeberater nach § 7a SGB XI"_s, u"zum Pflegeberater nach § 7a SGB XI"_s},
         {u"Hygieneschulung nach IfSG"_s, u"eine Hygieneschulung nach IfSG"_s},
         {u"Gabelstaplerfahrer"_s, u"zum Gabelstaplerfahrer"_s},
@@ -138,6 +140,9 @@ inline const QList<Value> &courses()
         {u"Personalführung"_s, QString()},
         {u"Geprüfter Fachkaufmann für Einkauf und Logistik (IHK)"_s, u"zum Geprüften Fachkaufmann für Einkauf und Logistik (IHK)"_s},
         {u"Weiterbildung zum Praxisanleiter"_s, u"zum Praxisanleiter"_s},
+        {u"Sachkundenachweis Pflanzenschutz"_s, u"den Sachkundenachweis Pflanzenschutz erworben"_s},
+        {u"Ersthelfer/in"_s, u"„Ersthelfer/in“ absolviert"_s},
+        {u"Gabelstapler-Zertifikat"_s, u"das Gabelstapler-Zertifikat erworben"_s},
         {u"Staatlich geprüfter Techniker Maschinenbau"_s, u"zum Staatlich geprüften Techniker Maschinenbau"_s},
     };
     return list;
@@ -282,9 +287,9 @@ inline const QList<Value> &knowledge()
         {u"Kassensysteme"_s, u"in Kassensystemen"_s},
         {u"Warenwirtschaftssysteme"_s, u"in Warenwirtschaftssystemen"_s},
         {u"Erste Hilfe"_s, u"in der Ersten Hilfe"_s},
-        {u"Hygienevorschriften"_s, u"in Hygienevorschriften"_s},
-        {u"Medizinprodukte"_s, u"in Medizinprodukten"_s},
-        {u"Pflegestandards"_s, u"in Pflegestandards"_s},
+        {u"Hygienevorschriften"_s, u"über Hygienevorschriften"_s},
+        {u"Medizinprodukte"_s, u"über Medizinprodukte"_s},
+        {u"Pflegestandards"_s, u"über Pflegestandards"_s},
         {u"moderne Kassensysteme"_s, u"in modernen Kassensystemen"_s},
         {u"Qualitätsmanagement"_s, u"im Qualitätsmanagement"_s},
         {u"Projektmanagement"_s, u"im Projektmanagement"_s},

@@ -178,7 +178,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("grund");
         QTest::addColumn<int>("VGr");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1/0") << 1 << 0 << u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, bei dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
+        QTest::newRow("1/0") << 1 << 0 << u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, in dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
         // "dass ich den ich bei Ihnen" of the library is mended.
         QTest::newRow("1/1") << 1 << 1 << u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen gefunden habe, und würde mich mit voller Kraft für dieses Ziel einsetzen."_qs;
         // "Ich  bewerbe" and "den der meinen" of the library are mended.
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QTest::newRow("d 0, day the notice ends") << de << 0 << u"j"_qs << QString() << u"ab 1. April 2027"_qs
                              << u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach Ablauf der Kündigungsfrist ab 1. April 2027 aufnehmen."_qs;
         QTest::newRow("d 1, calendar week") << de << 1 << u"j"_qs << QString() << u"KW 14"_qs
-                             << u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach Ablauf der Kündigungsfrist in der KW 14 aufnehmen."_qs;
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach Ablauf der Kündigungsfrist ab der KW 14 aufnehmen."_qs;
         QTest::newRow("d 3, date") << de << 3 << u"j"_qs << QString() << u"31.03.2027"_qs
                              << u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach Ablauf der Kündigungsfrist zum 31.03.2027 zur Verfügung."_qs;
         QTest::newRow("b 1") << de << 1 << u"n"_qs << u"n"_qs << QString() << u"Es wäre schön, wenn ich die Arbeit bei Ihnen zum 01.04.2027 aufnehmen könnte."_qs;
@@ -346,8 +346,8 @@ private Q_SLOTS:
         QTest::newRow("span from now") << u"einen Monat"_qs << u"in einem Monat"_qs << u"in one month"_qs;
         // A calendar week; the applicant's own preposition before any form; a span after an
         // event: no "zum" before what is no date, and the English says the same.
-        QTest::newRow("calendar week") << u"KW 14"_qs << u"in der KW 14"_qs << u"in calendar week 14"_qs;
-        QTest::newRow("calendar week and year") << u"KW 14/2027"_qs << u"in der KW 14/2027"_qs << u"in calendar week 14 of 2027"_qs;
+        QTest::newRow("calendar week") << u"KW 14"_qs << u"ab der KW 14"_qs << u"in calendar week 14"_qs;
+        QTest::newRow("calendar week and year") << u"KW 14/2027"_qs << u"ab der KW 14/2027"_qs << u"in calendar week 14 of 2027"_qs;
         QTest::newRow("from a month") << u"ab März 2027"_qs << u"ab März 2027"_qs << u"from March 2027"_qs;
         QTest::newRow("from a season") << u"ab Sommer 2027"_qs << u"ab Sommer 2027"_qs << u"from summer 2027"_qs;
         QTest::newRow("from a day without year") << u"ab dem 1. März"_qs << u"ab dem 1. März"_qs << u"on 1 March"_qs;

@@ -951,18 +951,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         const QString edited = u"Gerne würde ich Ihren Salon kennenlernen."_qs;
         QTest::newRow("internship 1") << u"DE"_qs << true << 1 << false
-                                      << u"hiermit bewerbe ich mich um einen Praktikumsplatz als Friseurin."_qs;
+                                      << u"hiermit bewerbe ich mich um einen Praktikumsplatz als Friseurin (m/w/d)."_qs;
         QTest::newRow("internship 2") << u"DE"_qs << true << 2 << false
                                       << u"bieten Sie Schülerpraktika an? Dann würde ich mich gerne um einen geeigneten "
-                                         u"Praktikumsplatz als Friseurin bewerben."_qs;
+                                         u"Praktikumsplatz als Friseurin (m/w/d) bewerben."_qs;
         // After the salutation's comma the German sentence goes on in lower case.
         QTest::newRow("internship 1 edited") << u"DE"_qs << true << 1 << true << u"gerne würde ich Ihren Salon kennenlernen."_qs;
         QTest::newRow("internship 2 edited") << u"DE"_qs << true << 2 << true << u"gerne würde ich Ihren Salon kennenlernen."_qs;
         QTest::newRow("apprenticeship 1") << u"DE"_qs << false << 1 << false
-                                          << u"hiermit bewerbe ich mich um eine Ausbildungsstelle als Friseurin."_qs;
+                                          << u"hiermit bewerbe ich mich um eine Ausbildungsstelle als Friseurin (m/w/d)."_qs;
         QTest::newRow("apprenticeship 2") << u"DE"_qs << false << 2 << false
                                           << u"brauchen Sie einen guten Auszubildenden? Dann würde ich mich gerne um einen "
-                                             u"geeigneten Ausbildungsplatz als Friseurin bewerben."_qs;
+                                             u"geeigneten Ausbildungsplatz als Friseurin (m/w/d) bewerben."_qs;
         QTest::newRow("English internship 1") << u"EN"_qs << true << 1 << false
                                               << u"I am writing to apply for an internship as an EN[Friseurin]."_qs;
         QTest::newRow("English internship 2") << u"EN"_qs << true << 2 << false

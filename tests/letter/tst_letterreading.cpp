@@ -85,10 +85,24 @@ const QStringList &startForms()
 }
 
 // The employer's sector as typed in the requirements panel, a noun or an adjective's phrase.
-const QStringList &sectors()
+// With the words a careful writer puts after "bereits … gearbeitet": a noun that names the sector
+// with its article, an abbreviation joined to "Branche".
+const QList<std::pair<QString, QString>> &sectors()
 {
-    static const QStringList list = {u"Logistik"_qs, u"öffentlicher Dienst"_qs, u"Gesundheitswesen"_qs,
-                                     u"IT"_qs,       u"Einzelhandel"_qs,         u"öffentliche Verwaltung"_qs};
+    static const QList<std::pair<QString, QString>> list = {
+        {u"Logistik"_qs, u"in der Logistik"_qs},
+        {u"öffentlicher Dienst"_qs, u"im öffentlichen Dienst"_qs},
+        {u"Gesundheitswesen"_qs, u"im Gesundheitswesen"_qs},
+        {u"IT"_qs, u"in der IT-Branche"_qs},
+        {u"Einzelhandel"_qs, u"im Einzelhandel"_qs},
+        {u"öffentliche Verwaltung"_qs, u"in der öffentlichen Verwaltung"_qs},
+        {u"Baugewerbe"_qs, u"im Baugewerbe"_qs},
+        {u"Automobilindustrie"_qs, u"in der Automobilindustrie"_qs},
+        {u"Großhandel"_qs, u"im Großhandel"_qs},
+        {u"Pharma"_qs, u"in der Pharma-Branche"_qs},
+        {u"Hotellerie"_qs, u"in der Hotellerie"_qs},
+        {u"Kfz"_qs, u"in der Kfz-Branche"_qs},
+    };
     return list;
 }
 
@@ -395,7 +409,7 @@ void apply(const Case &c, Letter &l)
         u"Firmenname=Nordwerk GmbH"_qs, u"Ansprech=j"_qs, u"Geschlecht=Frau"_qs, u"Anrede=Meier"_qs,
         u"StellenAngebotZ=j"_qs, u"Zeitung="_qs + c.newspaper().name, u"Artikel="_qs + c.newspaper().article,
         u"Anzeigendatum="_qs + advertDates().at(c.pick[AdvertDate]),
-        u"Branche="_qs + sectors().at(c.pick[Task] % sectors().size()),
+        u"Branche="_qs + sectors().at(c.pick[Task] % sectors().size()).first,
         u"FirmaFachwissen1="_qs + keywords().at(c.pick[Knowledge] % keywords().size()).first, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt="_qs + c.amount(), u"Vertraulich=j"_qs, u"Grund=1"_qs,
         u"WerdegangAusbildung1=j"_qs, u"FlagWerdegangTaetigkeit=1"_qs,
         u"Einleitungssatz1="_qs, u"Einleitungssatz2="_qs, u"Einleitungssatz="_qs,
@@ -657,6 +671,13 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"no comma between two main clauses", QRegularExpression(u"\\b(interesting|for me) and I am sure\\b"_qs)},
         // Small numbers are words in running text.
         {"a small number as digits", QRegularExpression(u"\\b([1-9]|1[0-2]) (days?|weeks?|months?|years?)\\b"_qs)},
+        // Available from that week on, not only during it.
+        {"a calendar week as the only week", QRegularExpression(u"\\bin der KW ?\\d"_qs)},
+        {"\"vorgestellt\" without its complement", QRegularExpression(u"schon immer vorgestellt"_qs)},
+        {"\"schon immer\" with the present", QRegularExpression(u"schon immer Spaß macht\\b"_qs)},
+        {"\"diese Tätigkeitsart\" pointing to no job", QRegularExpression(u"diese Tätigkeitsart"_qs)},
+        {"\"Wirkungskreis, bei dem\"", QRegularExpression(u"Wirkungskreis suche, bei dem"_qs)},
+        {"a plural verb after \"Eine meiner\"", QRegularExpression(u"Eine meiner \\p{L}+ sind"_qs)},
         {"straight quotes", QRegularExpression(u"(^|[\\s(])['\"][^'\"\\n]{1,60}['\"](?=[\\s.,;:!?)]|$)"_qs)},
         // "Über ... würde ich mich freuen und stehe ...": the subject of the second clause is
         // left out after an inverted first one.
@@ -759,19 +780,40 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
 
     // The genders an advert addresses belong to its title in the subject line, not to the
     // sentences of the letter.
+    // Where a sentence names the position ("um die Stelle als …", "Ausbildungsstelle als …"), the
+    // mark stays with the title: without it "Verwaltungsfachangestellte" names a man by the
+    // feminine form.
     static const QRegularExpression tag(u"\\(((m|w|d|f|x)(/(m|w|d|f|x)){1,2}|all genders)\\)"_qs,
                                         QRegularExpression::CaseInsensitiveOption);
     // Where an English letter names the position applied for, the title keeps the advert's mark
     // ("the position of Steuerfachangestellte (m/w/d)").
     static const QRegularExpression positionNamed(u"(position|occupation) of [^.]*\\("_qs);
+    const QString advertTitle = jobTitles().at(c.pick[Title]).trimmed();
+    const QString ownTitle = QString(advertTitle).remove(tag).trimmed();
+    const QRegularExpression position(u"(Stelle|stelle|platz) als "_qs + QRegularExpression::escape(advertTitle));
     for (const QString &sentence : bodySentences(plain)) {
-        if (tag.match(sentence).hasMatch() && (german || !positionNamed.match(sentence).hasMatch())) {
+        const bool markLeft = german ? tag.match(QString(sentence).remove(position)).hasMatch()
+                                     : tag.match(sentence).hasMatch() && !positionNamed.match(sentence).hasMatch();
+        if (markLeft) {
             found << u"gender tag in a sentence: "_qs + sentence;
             break;
         }
     }
 
     const QString flat = plain.simplified();
+    if (german && ownTitle != advertTitle) {
+        const QRegularExpression unmarked(u"(Stelle|stelle|platz) als "_qs + QRegularExpression::escape(ownTitle) + u"(?! \\()"_qs);
+        if (const auto m = unmarked.match(flat); m.hasMatch())
+            found << u"the position without the advert's mark: "_qs + around(flat, m.capturedStart(), m.capturedLength());
+    }
+    // A pupil's two reasons in a row each opened with "Da".
+    const QStringList said = c.pupil() ? bodySentences(plain) : QStringList();
+    for (qsizetype i = 0; i + 1 < said.size(); ++i) {
+        if (said.at(i).startsWith(u"Da "_qs) && said.at(i + 1).startsWith(u"Da "_qs)) {
+            found << u"two sentences in a row opened with \"Da\": "_qs + said.at(i) + u" "_qs + said.at(i + 1);
+            break;
+        }
+    }
     // The newspaper where the advert stood, declined after its article; English names it as it is.
     const bool newspaperNamed = c.offer();
     const QString &advertDate = advertDates().at(c.pick[AdvertDate]);
@@ -819,7 +861,14 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         // role by the role, never as a course's title.
         const QString &course = c.course().typed;
         const QString &role = c.course().written;
-        if (role.startsWith(u"ein"_qs) && flat.contains(course)) {
+        if ((role.endsWith(u" erworben"_qs) || role.endsWith(u" absolviert"_qs)) && flat.contains(course)) {
+            // A licence is acquired ("den Staplerschein erworben"); a role written for both
+            // genders is named by its title ("„Praxisanleiter/in (300 Std.)“ absolviert").
+            ++exercised[u"course"_qs];
+            if (!flat.contains(role))
+                found << u"a licence or a role of both genders as a course's topic: \""_qs + role + u"\" expected in "_qs
+                             + around(flat, flat.indexOf(course), course.size());
+        } else if (role.startsWith(u"ein"_qs) && flat.contains(course)) {
             // A course that names its kind: "Ich habe einen Barista-Kurs besucht", "mit einem …".
             ++exercised[u"course"_qs];
             const QString dative = role.startsWith(u"eine "_qs) ? QString(u"einer"_qs + role.mid(4))
@@ -866,10 +915,45 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             if (!sentence.contains(c.knowledge().written))
                 found << u"knowledge not in the dative: \""_qs + c.knowledge().written + u"\" missing in "_qs + sentence;
         }
+        // The sector as its kind of word needs it after "gearbeitet": a noun that names it with
+        // its article, an abbreviation joined to "Branche".
+        const auto &[sector, inSector] = sectors().at(c.pick[Task] % sectors().size());
+        static const QRegularExpression worked(u"bereits (.+?) gearbeitet"_qs);
+        if (const auto m = worked.match(flat); m.hasMatch() && m.captured(1).contains(sector)) {
+            ++exercised[u"sector"_qs];
+            if (m.captured(1) != inSector)
+                found << u"the sector in the wrong frame: \""_qs + inSector + u"\" expected, not \""_qs + m.captured(1) + u"\""_qs;
+        }
+        // A field keyword after "auf dem Gebiet" takes its article in the genitive.
+        if (const auto &[keyword, field] = keywords().at(c.pick[Knowledge] % keywords().size());
+            field && flat.contains(u"Gebiet "_qs + keyword))
+            found << u"a field without its article after \"Gebiet\": "_qs + around(flat, flat.indexOf(keyword), keyword.size());
+        // A licence one brings is counted: "was Sie fordern: einen Staplerschein".
+        for (const QString &licence : {u"Staplerschein"_qs}) {
+            if (flat.contains(u": "_qs + licence))
+                found << u"a licence without its article: "_qs + around(flat, flat.indexOf(licence), licence.size());
+        }
+        // An unsolicited letter named no position that "diese" could point back to.
+        if (!c.offer()) {
+            static const QRegularExpression pointsBack(
+                u"für diese (verantwortungsvolle )?Tätigkeit geeignet|für diese Stelle|zugunsten dieser Arbeitsstelle|"
+                u"[Uu]m diese (Tätigkeit|Führungsfunktion) erfolgreich"_qs);
+            if (const auto m = pointsBack.match(flat); m.hasMatch())
+                found << u"\"diese\" after an opening that named no job: "_qs + around(flat, m.capturedStart(), m.capturedLength());
+        }
+        // A trade is trained for: "Ausbildung zum Bürokaufmann".
+        static const QRegularExpression trainedAs(u"Ausbildung(en)? als (Bürokaufmann|Industriekaufmann|Kaufmann)"_qs);
+        if (const auto m = trainedAs.match(flat); m.hasMatch())
+            found << u"\"Ausbildung als\" for a trade: "_qs + around(flat, m.capturedStart(), m.capturedLength());
+        // The subject names the position where the title is written for every gender.
+        static const QRegularExpression subjectAs(u"^Bewerbung als ([^\\n]*)$"_qs, QRegularExpression::MultilineOption);
+        static const QRegularExpression everyGender(u"[/*]|\\((m|w|d|f)/"_qs);
+        if (const auto m = subjectAs.match(plain); m.hasMatch() && everyGender.match(m.captured(1)).hasMatch())
+            found << u"the applicant named in the subject by a title for every gender: "_qs + m.captured();
         static const QRegularExpression articleAfterIn(u"(Kenntnisse in|hinsichtlich) (die|das|den) "_qs);
         if (const auto m = articleAfterIn.match(flat); m.hasMatch())
             found << u"an article in the wrong case: "_qs + around(flat, m.capturedStart(), m.capturedLength());
-        static const QRegularExpression sectorAsName(u"Branche [a-zäöü]"_qs);
+        static const QRegularExpression sectorAsName(u"(?<![-\\p{L}])Branche [a-zäöü]"_qs);
         if (const auto m = sectorAsName.match(flat); m.hasMatch())
             found << u"a sector's adjective after \"Branche\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
         // "Schulbildung" only where school is the highest education: the CV holds an

@@ -142,8 +142,8 @@ private Q_SLOTS:
             {u"06.2027", u"ab Juni 2027", u"in June 2027"},
             {u"ab 09/2027", u"ab September 2027", u"from September 2027"},
             {u"ab 10/27", u"ab Oktober 2027", u"from October 2027"},
-            {u"KW 14", u"in der KW 14", u"in calendar week 14"},
-            {u"KW 3/2027", u"in der KW 3/2027", u"in calendar week 3 of 2027"},
+            {u"KW 14", u"ab der KW 14", u"in calendar week 14"},
+            {u"KW 3/2027", u"ab der KW 3/2027", u"in calendar week 3 of 2027"},
             {u"ab KW 14", u"ab KW 14", u"from calendar week 14"},
             {u"Anfang Mai 2027", u"Anfang Mai 2027", u"at the beginning of May 2027"},
             {u"Mitte Juni", u"Mitte Juni", u"in mid-June"},
@@ -454,8 +454,9 @@ private Q_SLOTS:
         QCOMPARE(ValueFrames::knowledgeIn(typed), expected);
     }
 
-    // The advert's mark of the genders stands at the title's end in the subject, and a letter that
-    // answers no advert has none.
+    // The advert's mark of the genders stands at the title's end in the subject. A title for every
+    // gender may not be the applicant's own form ("Verwaltungsfachangestellte"): the subject names
+    // the position, an advertised one or one asked for.
     void subjectLine_data()
     {
         QTest::addColumn<QString>("offer");
@@ -463,16 +464,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("expected");
         QTest::newRow("mark in the middle") << u"j"_qs << 0 << u"Pflegefachkraft (m/w/d) Intensivstation"_qs
-                                            << u"Bewerbung als Pflegefachkraft Intensivstation (m/w/d)"_qs;
+                                            << u"Bewerbung um die Stelle als Pflegefachkraft Intensivstation (m/w/d)"_qs;
         QTest::newRow("mark without brackets") << u"j"_qs << 0 << u"Erzieher m/w/d Krippe"_qs
-                                               << u"Bewerbung als Erzieher Krippe m/w/d"_qs;
-        QTest::newRow("mark at the end") << u"j"_qs << 0 << u"Koch (m/w/d)"_qs << u"Bewerbung als Koch (m/w/d)"_qs;
+                                               << u"Bewerbung um die Stelle als Erzieher Krippe m/w/d"_qs;
+        QTest::newRow("mark at the end") << u"j"_qs << 0 << u"Koch (m/w/d)"_qs << u"Bewerbung um die Stelle als Koch (m/w/d)"_qs;
+        QTest::newRow("feminine form with a mark") << u"j"_qs << 0 << u"Verwaltungsfachangestellte (m/w/d)"_qs
+                                                   << u"Bewerbung um die Stelle als Verwaltungsfachangestellte (m/w/d)"_qs;
+        QTest::newRow("both forms") << u"j"_qs << 0 << u"Tischler/in"_qs << u"Bewerbung um die Stelle als Tischler/in"_qs;
+        QTest::newRow("both forms with a star") << u"j"_qs << 0 << u"Erzieher*in"_qs << u"Bewerbung um die Stelle als Erzieher*in"_qs;
+        QTest::newRow("both words") << u"j"_qs << 0 << u"Koch/Köchin"_qs << u"Bewerbung um die Stelle als Koch/Köchin"_qs;
         QTest::newRow("no mark") << u"j"_qs << 0 << u"Bürokaufmann"_qs << u"Bewerbung als Bürokaufmann"_qs;
-        QTest::newRow("unsolicited") << u"n"_qs << 0 << u"Kfz-Mechatroniker (m/w/d)"_qs << u"Bewerbung als Kfz-Mechatroniker"_qs;
+        QTest::newRow("unsolicited") << u"n"_qs << 0 << u"Kfz-Mechatroniker (m/w/d)"_qs << u"Bewerbung um eine Stelle als Kfz-Mechatroniker (m/w/d)"_qs;
+        QTest::newRow("unsolicited, no mark") << u"n"_qs << 0 << u"Kfz-Mechatroniker"_qs << u"Bewerbung als Kfz-Mechatroniker"_qs;
+        QTest::newRow("unsolicited, both forms") << u"n"_qs << 0 << u"Erzieher*in"_qs << u"Bewerbung um eine Stelle als Erzieher*in"_qs;
         QTest::newRow("unsolicited, mark in the middle") << u"n"_qs << 0 << u"Pflegefachkraft (w/m/d) Intensivstation"_qs
-                                                         << u"Bewerbung als Pflegefachkraft Intensivstation"_qs;
+                                                         << u"Bewerbung um eine Stelle als Pflegefachkraft Intensivstation (w/m/d)"_qs;
         QTest::newRow("unsolicited pupil") << u"n"_qs << 1 << u"Fachkraft für Lagerlogistik (all genders)"_qs
-                                           << u"Bewerbung um eine Ausbildungsstelle als Fachkraft für Lagerlogistik"_qs;
+                                           << u"Bewerbung um eine Ausbildungsstelle als Fachkraft für Lagerlogistik (all genders)"_qs;
     }
 
     void subjectLine()

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTest::newRow("career rated m only") << u"m"_qs << u"m"_qs << u"j"_qs << 0 << 0
                                              << QString(u"Auf Grund meines beruflichen Werdeganges " + hope);
         QTest::newRow("unsolicited, school internship") << u"m"_qs << u"i"_qs << u"n"_qs << 0 << 0
-                                                        << QString(u" Auf Grund meiner Schulbildung " + hope);
+                                                        << u" Auf Grund meiner Schulbildung hoffe ich, für eine solche Tätigkeit geeignet zu sein."_qs;
         QTest::newRow("studies") << u"j"_qs << u"s"_qs << u"j"_qs << 0 << 0 << QString(u"Auf Grund meines Studiums " + sure);
         QTest::newRow("apprenticeship") << u"j"_qs << u"a"_qs << u"j"_qs << 0 << 0 << QString(u"Auf Grund meiner Ausbildung " + sure);
         QTest::newRow("apprenticeship and career") << u"j"_qs << u"aj"_qs << u"j"_qs << 0 << 0
@@ -107,27 +107,27 @@ private Q_SLOTS:
         const QString b = u"Gastronomie"_qs;
         // The number of "Gebiet" follows the fields in every variant; the verb's particle "ein"
         // closes its sentence. Variant 0; the first row's "gearbeitet." lacks its verb in the library.
-        QTest::newRow("0 B") << 0 << u"Gastronomie|||"_qs << u"Von Vorteil ist, dass ich bereits in der Branche Gastronomie gearbeitet habe."_qs;
-        QTest::newRow("0 F1") << 0 << u"|Küche||"_qs << u"Darüber hinaus habe ich Erfahrungen auf dem Gebiet Küche."_qs;
+        QTest::newRow("0 B") << 0 << u"Gastronomie|||"_qs << u"Von Vorteil ist, dass ich bereits in der Gastronomie gearbeitet habe."_qs;
+        QTest::newRow("0 F1") << 0 << u"|Küche||"_qs << u"Darüber hinaus habe ich Erfahrungen auf dem Gebiet der Küche."_qs;
         QTest::newRow("0 F1 F2") << 0 << u"|Küche|Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf den Gebieten Küche und Service."_qs;
         QTest::newRow("0 F1 F2 F3") << 0 << u"|Küche|Service|Einkauf"_qs
                                     << u"Darüber hinaus habe ich Erfahrungen auf den Gebieten Küche, Service und Einkauf."_qs;
         QTest::newRow("0 B F1") << 0 << u"Gastronomie|Küche||"_qs
-                                << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und Erfahrungen auf dem Gebiet Küche gesammelt."_qs;
+                                << u"Darüber hinaus habe ich bereits in der Gastronomie gearbeitet und Erfahrungen auf dem Gebiet der Küche gesammelt."_qs;
         QTest::newRow("0 B F1 F2") << 0 << u"Gastronomie|Küche|Service|"_qs
-                                   << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und Erfahrungen auf den Gebieten Küche und Service gesammelt."_qs;
+                                   << u"Darüber hinaus habe ich bereits in der Gastronomie gearbeitet und Erfahrungen auf den Gebieten Küche und Service gesammelt."_qs;
         QTest::newRow("0 B F1 F2 F3") << 0 << u"Gastronomie|Küche|Service|Einkauf"_qs
-                                      << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und Erfahrungen auf den Gebieten Küche, Service und Einkauf gesammelt."_qs;
+                                      << u"Darüber hinaus habe ich bereits in der Gastronomie gearbeitet und Erfahrungen auf den Gebieten Küche, Service und Einkauf gesammelt."_qs;
         // A field left empty leaves no gap in the list.
-        QTest::newRow("0 F2 without F1") << 0 << u"||Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf dem Gebiet Service."_qs;
-        QTest::newRow("1 B") << 1 << u"Gastronomie|||"_qs << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet."_qs;
-        QTest::newRow("1 F1") << 1 << u"|Küche||"_qs << u"Entsprechend Ihrer Forderung habe ich Erfahrungen auf dem Gebiet Küche."_qs;
+        QTest::newRow("0 F2 without F1") << 0 << u"||Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf dem Gebiet des Services."_qs;
+        QTest::newRow("1 B") << 1 << u"Gastronomie|||"_qs << u"Entsprechend Ihrer Forderung habe ich bereits in der Gastronomie gearbeitet."_qs;
+        QTest::newRow("1 F1") << 1 << u"|Küche||"_qs << u"Entsprechend Ihrer Forderung habe ich Erfahrungen auf dem Gebiet der Küche."_qs;
         QTest::newRow("1 F1 F2") << 1 << u"|Küche|Service|"_qs
                                  << u"Entsprechend Ihrer Forderung habe ich Erfahrungen auf den Gebieten Küche und Service."_qs;
         QTest::newRow("1 B F1") << 1 << u"Gastronomie|Küche||"_qs
-                                << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet, und ich verfüge über Fachwissen auf dem Gebiet Küche."_qs;
+                                << u"Entsprechend Ihrer Forderung habe ich bereits in der Gastronomie gearbeitet, und ich verfüge über Fachwissen auf dem Gebiet der Küche."_qs;
         QTest::newRow("1 B F1 F2 F3") << 1 << u"Gastronomie|Küche|Service|Einkauf"_qs
-                                      << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet, und ich verfüge über Fachwissen auf den Gebieten Küche, Service und Einkauf."_qs;
+                                      << u"Entsprechend Ihrer Forderung habe ich bereits in der Gastronomie gearbeitet, und ich verfüge über Fachwissen auf den Gebieten Küche, Service und Einkauf."_qs;
         QTest::newRow("2 B") << 2 << u"Gastronomie|||"_qs << u"Meine Branchenkenntnisse in der Gastronomie sind sicher von Vorteil."_qs;
         // The sector with its article, as the box's own examples name sectors; one whose gender
         // the endings do not tell is named as the sector's.
@@ -138,11 +138,11 @@ private Q_SLOTS:
         QTest::newRow("2 B, abbreviation") << 2 << u"IT|||"_qs << u"Meine Branchenkenntnisse in der IT sind sicher von Vorteil."_qs;
         QTest::newRow("2 B, unknown") << 2 << u"Automotive|||"_qs
                                       << u"Meine Kenntnisse der Branche Automotive sind sicher von Vorteil."_qs;
-        QTest::newRow("2 F1") << 2 << u"|Küche||"_qs << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche sind sicher von Vorteil."_qs;
+        QTest::newRow("2 F1") << 2 << u"|Küche||"_qs << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet der Küche sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1 F2 F3") << 2 << u"|Küche|Service|Einkauf"_qs
                                     << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche, Service und Einkauf sind sicher von Vorteil."_qs;
         QTest::newRow("2 B F1") << 2 << u"Gastronomie|Küche||"_qs
-                                << u"Meine Branchenkenntnisse in der Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf dem Gebiet Küche ein."_qs;
+                                << u"Meine Branchenkenntnisse in der Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf dem Gebiet der Küche ein."_qs;
         QTest::newRow("2 B F1 F2") << 2 << u"Gastronomie|Küche|Service|"_qs
                                    << u"Meine Branchenkenntnisse in der Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf den Gebieten Küche und Service ein."_qs;
         QTest::newRow("3 B") << 3 << u"Gastronomie|||"_qs
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::newRow("3 F1 F2") << 3 << u"|Küche|Service|"_qs
                                  << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche und Service sehe ich für die neue Stelle als sehr wichtig an."_qs;
         QTest::newRow("3 B F1") << 3 << u"Gastronomie|Küche||"_qs
-                                << u"Meine Branchenkenntnisse in der Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf dem Gebiet Küche ein."_qs;
+                                << u"Meine Branchenkenntnisse in der Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf dem Gebiet der Küche ein."_qs;
         QTest::newRow("3 B F1 F2 F3") << 3 << u"Gastronomie|Küche|Service|Einkauf"_qs
                                       << u"Meine Branchenkenntnisse in der Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf den Gebieten Küche, Service und Einkauf ein."_qs;
         // A field that names several itself is several.
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(!text.contains(u"Gastronomie"_qs));
         r.Eignung = u"j"_qs;
         QVERIFY(w.window.OK());
-        QVERIFY(w.finalText().contains(u"\\par \r\n\\par \r\nVon Vorteil ist, dass ich bereits in der Branche Gastronomie gearbeitet habe.\r\n\\par "_qs));
+        QVERIFY(w.finalText().contains(u"\\par \r\n\\par \r\nVon Vorteil ist, dass ich bereits in der Gastronomie gearbeitet habe.\r\n\\par "_qs));
     }
 };
 

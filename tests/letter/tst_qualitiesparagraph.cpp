@@ -235,7 +235,9 @@ private Q_SLOTS:
         QTest::newRow("segment 0") << 0 << 0 << QString(u"Mein fester Wille ist, eine gute Ausbildung zu absolvieren." + effort);
         QTest::newRow("segment 5") << 5 << 0 << QString(u"Ich möchte auf jeden Fall eine gute Ausbildung absolvieren." + effort);
         QTest::newRow("segment 3") << 3 << 0
-                                   << QString(u"Da ich mir diese berufliche Tätigkeit schon immer vorgestellt habe, bin ich bestrebt, eine gute Ausbildung zu absolvieren." + effort);
+                                   << u"Da ich mir diese berufliche Tätigkeit schon immer gewünscht habe, bin ich bestrebt, eine gute Ausbildung zu "
+                                      u"absolvieren. Weil ich Leistung einbringen und Erfolg haben möchte, wird mir der notwendige Einsatz "
+                                      u"sicher nicht schwerfallen."_qs;
         QTest::newRow("internship") << 3 << 1 << u"Gerne möchte ich mich in Ihre Mannschaft integrieren, und ich werde mich sicher in kurzer Zeit nützlich machen."_qs;
     }
 
@@ -275,7 +277,7 @@ private Q_SLOTS:
         QTest::newRow("English fluent, 2") << u"Englisch=f"_qs << 2 << 0
                                            << u"Zu meinen Stärken zählen meine Sprachkenntnisse: Ich beherrsche Englisch fließend."_qs;
         QTest::newRow("French fluent, 2") << u"Französisch=f"_qs << 2 << 0
-                                          << u"Eine meiner Stärken sind meine Sprachkenntnisse, denn ich spreche Französisch fließend."_qs;
+                                          << u"Zu meinen Stärken gehören meine Sprachkenntnisse, denn ich spreche Französisch fließend."_qs;
         QTest::newRow("only good, 2") << u"Englisch=g"_qs << 2 << 0 << u"Ich verfüge über solide Kenntnisse in Englisch."_qs;
         QTest::newRow("only good, 4") << u"Englisch=g;Türkisch=g"_qs << 4 << 0
                                       << u"Fremdsprachen machen mir Spaß und ich besitze gute Sprachkenntnisse in Englisch und Türkisch."_qs;
