@@ -50,9 +50,14 @@ private Q_SLOTS:
         QObject staying;
         bool goneTold = false;
         bool stayingTold = false;
+        // A missing module fails at once: the pool is held so that both wait for the one load.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QSemaphore hold;
+        QThreadPool::globalInstance()->start([&hold] { hold.acquire(); });
         QVERIFY(NetworkModule::loadFirst(gone.get(), [&goneTold] { goneTold = true; }, path));
         QVERIFY(NetworkModule::loadFirst(&staying, [&stayingTold] { stayingTold = true; }, path));
         gone.reset();
+        hold.release();
         QTRY_VERIFY_WITH_TIMEOUT(stayingTold, 20000);
         QVERIFY(!goneTold);
         QVERIFY(!NetworkModule::loadFirst(&staying, [] {}, path));
