@@ -31,6 +31,8 @@ struct OutputProgram
         QDir().mkpath(platform.paths.tempOrdner());
         state.AktuellerBenutzer = QStringLiteral("Anna");
         state.language.setEingabeSprache(QStringLiteral("DE"));
+        // The program's start sets the day's date, which the documents print under their text.
+        state.DatumText = QStringLiteral("14. Dezember 2026");
         registerAllWindows(ctx);
         vantor = windows.load(QStringLiteral("Vantor"));
     }
