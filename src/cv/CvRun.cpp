@@ -16,18 +16,22 @@ namespace {
 QString spacedWords(const QString &text)
 {
     const QString lower = text.toLower();
-    QString words;
-    words.reserve(lower.size() + 2);
-    words += u' ';
+    QString words(lower.size() + 2, Qt::Uninitialized);
+    QChar *out = words.data();
+    qsizetype size = 0;
+    out[size++] = u' ';
     for (const QChar c : lower) {
-        const bool separator = c == u' ' || (c >= u'\t' && c <= u'\r') || QStringView(u",;:()/").contains(c);
+        const char16_t u = c.unicode();
+        const bool separator = u == u' ' || (u >= u'\t' && u <= u'\r') || u == u',' || u == u';' || u == u':'
+                               || u == u'(' || u == u')' || u == u'/';
         if (!separator)
-            words += c;
-        else if (!words.endsWith(u' '))
-            words += u' ';
+            out[size++] = c;
+        else if (out[size - 1] != u' ')
+            out[size++] = u' ';
     }
-    if (!words.endsWith(u' '))
-        words += u' ';
+    if (out[size - 1] != u' ')
+        out[size++] = u' ';
+    words.truncate(size);
     return words;
 }
 
@@ -98,6 +102,17 @@ QString CvRun::translated(const QString &text, int block) const
 
 QString CvRun::atPlace(const QString &name, const QString &town, Place kind) const
 {
+    // The employer's declension and the town's check read the whole name: on a long name they
+    // cost a keystroke much, and the name rarely changes between two runs.
+    QString key;
+    if (places) {
+        key += QChar(char16_t(kind == Place::University ? 1 : 0));
+        key += QChar(char16_t(english() ? 1 : 0));
+        appendKeyPart(key, name);
+        key += town;
+        if (auto found = places->find(key))
+            return *std::move(found);
+    }
     const QString typed = name.trimmed();
     const QString townText = inTown(typed, town);
     const bool townShown = !townText.isEmpty();
@@ -112,7 +127,10 @@ QString CvRun::atPlace(const QString &name, const QString &town, Place kind) con
         else
             text = u' ' + ValueFrames::atEmployer(typed, townShown);
     }
-    return text + townText;
+    text += townText;
+    if (places)
+        places->insert(key, text);
+    return text;
 }
 
 QString CvRun::inTown(const QString &name, const QString &town)

@@ -3,6 +3,7 @@
 #include "cv/CvGeneratorState.h"
 #include "richtext/LineWriter.h"
 #include "richtext/RtfOutput.h"
+#include "richtext/RunCache.h"
 #include "record/Bewerbungsdaten.h"
 
 namespace kd {
@@ -32,6 +33,8 @@ struct CvRun
     int LebenslaufMitSchattierungFlag = 1;
     // Translates the user's own text blocks for an English CV; null: they stay German.
     BlockTranslation *translation = nullptr;
+    // atPlace's texts kept from the generator's last run; null: each worked out anew.
+    RunCache<QString> *places = nullptr;
 
     void write(const QString &piece) { out.write(piece); }
     void drucken(const RtfSegment &piece) { writer.drucken(piece); }

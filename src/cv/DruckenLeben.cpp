@@ -94,7 +94,11 @@ GeneratorDone DruckenLeben::generate(const QString &TXTPoint, const QString &TXT
     const int base = GeneratorOutput::writePasses({m_out, s.DokumentSchrift, m_VorschauDurchgang, preview, wizard},
                                                   &DruckenLeben::previewHeader, true, [&] {
         m_measurer.setFamily(s.DokumentSchrift);
+        m_layouts.beginRun(s.DokumentSchrift);
+        m_places.beginRun();
         CvRun run(record, s, m_out, m_measurer);
+        run.writer.useLayouts(&m_layouts);
+        run.places = &m_places;
         run.translation = m_translation;
         run.TXTPoint = TXTPoint;
         run.VorschauDurchgang = m_VorschauDurchgang;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cv/CvGeneratorState.h"
+#include "richtext/LineWriter.h"
 #include "richtext/RtfOutput.h"
+#include "richtext/RunCache.h"
 #include "record/Bewerbungsdaten.h"
 #include "session/GeneratorError.h"
 
@@ -98,6 +100,9 @@ private:
     QString m_previewFile;
     QString m_finalFile;
     RtfOutput m_out;
+    // What a run broke and declined, kept for the next (two runs a keystroke in the preview).
+    LineLayouts m_layouts;
+    RunCache<QString> m_places;
     int m_VorschauDurchgang = 1;
 };
 

@@ -2,13 +2,18 @@
 
 #include "platform/ModuleBuild.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QThreadPool>
 
 #include <dlfcn.h>
 
 #include <mutex>
+#include <utility>
 
 namespace kd::ProgramModule {
 
@@ -39,13 +44,47 @@ QString installedPath(const char *fileName)
 
 } // namespace
 
+namespace {
+
+// The modules loaded for the program's run, by path.
+struct Loaded
+{
+    std::mutex mutex;
+    QHash<QString, const void *> entries;
+};
+
+Loaded &loaded()
+{
+    static Loaded all;
+    return all;
+}
+
+// The loads run ahead (loadFirst), by path: those under way hold who waits for them.
+struct Loads
+{
+    struct Load
+    {
+        bool done = false;
+        QList<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+    };
+    std::mutex mutex;
+    QHash<QString, Load> byPath;
+};
+
+Loads &loads()
+{
+    static Loads all;
+    return all;
+}
+
+} // namespace
+
 Expected<const void *, LoadError> loadEntry(const QString &given, const char *fileName, const char *entryName)
 {
     const QString path = given.isEmpty() ? installedPath(fileName) : given;
-    static std::mutex mutex;
-    static QHash<QString, const void *> loaded;
-    const std::lock_guard lock(mutex);
-    if (const void *entry = loaded.value(path))
+    Loaded &all = loaded();
+    const std::lock_guard lock(all.mutex);
+    if (const void *entry = all.entries.value(path))
         return entry;
     const auto refused = [&path](LoadError::Code code, const QString &detail = {}) {
         return Unexpected<LoadError>{{code, path, detail}};
@@ -68,8 +107,53 @@ Expected<const void *, LoadError> loadEntry(const QString &given, const char *fi
         dlclose(handle);
         return refused(LoadError::Code::WrongVersion);
     }
-    loaded.insert(path, entry);
+    all.entries.insert(path, entry);
     return entry;
+}
+
+bool isLoaded(const QString &given, const char *fileName)
+{
+    const QString path = given.isEmpty() ? installedPath(fileName) : given;
+    Loaded &all = loaded();
+    const std::lock_guard lock(all.mutex);
+    return all.entries.contains(path);
+}
+
+bool loadFirst(QObject *context, std::function<void()> then, const QString &given, const char *fileName,
+               const char *entryName)
+{
+    const QString path = given.isEmpty() ? installedPath(fileName) : given;
+    Loads &all = loads();
+    {
+        const std::lock_guard lock(all.mutex);
+        const auto found = all.byPath.find(path);
+        if (found != all.byPath.end()) {
+            if (found->done)
+                return false;
+            found->waiting.append({context, std::move(then)});
+            return true;
+        }
+        all.byPath.insert(path, {false, {{context, std::move(then)}}});
+    }
+    QThreadPool::globalInstance()->start([path, fileName, entryName] {
+        (void)loadEntry(path, fileName, entryName);
+        Loads &all = loads();
+        QList<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+        {
+            const std::lock_guard lock(all.mutex);
+            Loads::Load &load = all.byPath[path];
+            load.done = true;
+            waiting = std::exchange(load.waiting, {});
+        }
+        // Told on the window's thread, where the waiting objects live and are deleted.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [waiting = std::move(waiting)] {
+            for (const auto &[context, then] : waiting) {
+                if (context)
+                    then();
+            }
+        }, Qt::QueuedConnection);
+    });
+    return true;
 }
 
 QString loadErrorText(const LoadError &error)

@@ -6,7 +6,10 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <functional>
 #include <type_traits>
+
+class QObject;
 
 namespace kd {
 
@@ -63,6 +66,23 @@ Expected<const Entry *, LoadError> load(const QString &path = {})
     if (!entry)
         return Unexpected<LoadError>{entry.error()};
     return static_cast<const Entry *>(*entry);
+}
+
+// Loads the module `fileName` at `path` (where empty, the running program's) on a thread of its
+// own where no load of it has run yet, and then calls `then` on the window's thread, unless
+// `context` (an object of the window's thread; null: no one waits) is gone by then: true. False
+// where a load has run (loaded or failed): the caller goes on at once, and load() finds the module
+// loaded or tries it again. So no first use waits on the window's thread for a module and the
+// libraries it brings.
+bool loadFirst(QObject *context, std::function<void()> then, const QString &path, const char *fileName,
+               const char *entryName);
+// Whether the module `fileName` at `path` is loaded; never loads it.
+bool isLoaded(const QString &path, const char *fileName);
+
+template<typename Entry>
+bool loadFirst(QObject *context, std::function<void()> then, const QString &path = {})
+{
+    return loadFirst(context, std::move(then), path, Entry::FileName, Entry::EntryName);
 }
 
 // What a program says of a module that would not load: "Der Programmteil „<path>“ fehlt." and the like.

@@ -173,20 +173,30 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
         QMetaObject::invokeMethod(this, [this, error] { finish(false, error); }, Qt::QueuedConnection);
         return true;
     }
-    // A file that could not be checked is not fetched at all.
+    // A file that could not be checked is not fetched at all: the check's module first, then the
+    // network's, each loaded beside the window's thread.
+    m_waiting = std::make_unique<QObject>();
+    if (!ProgramModule::loadFirst<SignatureModule::Entry>(m_waiting.get(), [this, signature] { withSignatureCheck(signature); },
+                                                          m_options.signatureModuleFile))
+        withSignatureCheck(signature);
+    return true;
+}
+
+void VerifiedDownload::withSignatureCheck(const QUrl &signature)
+{
+    m_waiting.reset();
     if (const auto signatureModule = ProgramModule::load<SignatureModule::Entry>(m_options.signatureModuleFile); !signatureModule) {
         m_refusal = Refusal::MissingPart;
         const QString error = ProgramModule::unavailableText(QStringLiteral("Die Signaturprüfung"), signatureModule.error());
         QMetaObject::invokeMethod(this, [this, error] { finish(false, error); }, Qt::QueuedConnection);
-        return true;
+        return;
     }
     if (!m_client) {
         m_waiting = std::make_unique<QObject>();
         if (NetworkModule::loadFirst(m_waiting.get(), [this, signature] { fetchSignature(signature); }, m_options.moduleFile))
-            return true;
+            return;
     }
     fetchSignature(signature);
-    return true;
 }
 
 void VerifiedDownload::fetchSignature(const QUrl &signature)

@@ -91,6 +91,8 @@ private:
     // Counts the bytes that arrived, of the signature or the file, for the stall limit.
     void arrived(qint64 bytes);
     void checkStall();
+    // The signature module is loaded: on to the network's, then fetchSignature.
+    void withSignatureCheck(const QUrl &signature);
     void fetchSignature(const QUrl &signature);
     void onSignatureFinished();
     void onFileData(HttpReply &reply);

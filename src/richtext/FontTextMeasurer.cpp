@@ -72,13 +72,13 @@ qreal FontTextMeasurer::width(QStringView text) const
 QList<qreal> FontTextMeasurer::prefixWidths(QStringView text) const
 {
     // The same additions in the same order as width(), so every element equals it exactly.
-    QList<qreal> widths;
-    widths.reserve(text.size() + 1);
+    QList<qreal> widths(text.size() + 1);
+    qreal *out = widths.data();
     qreal w = 0;
-    widths.append(w);
+    *out++ = w;
     for (const QChar c : text) {
         w += advance(c.unicode());
-        widths.append(w);
+        *out++ = w;
     }
     return widths;
 }

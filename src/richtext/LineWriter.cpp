@@ -5,6 +5,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <utility>
+
 namespace kd {
 
 namespace {
@@ -94,6 +97,33 @@ bool isBlank(QStringView s)
 
 } // namespace
 
+// A line's breaks as steps, found once and written as often as the line comes again: the RTF of
+// its pieces, its new lines under the value column, and where the writer looks at its budget.
+struct LineLayouts::Layout
+{
+    struct Step
+    {
+        enum class Kind : quint8 { Write, NewLine, BudgetCheck };
+        Kind kind;
+        bool last = false; // NewLine: the line it begins is the piece's last
+        QString rtf;       // Write
+    };
+    QList<Step> steps;
+    int newLines = 0;
+};
+
+LineLayouts::LineLayouts() = default;
+LineLayouts::~LineLayouts() = default;
+
+void LineLayouts::beginRun(const QString &family)
+{
+    if (family.compare(m_family, Qt::CaseInsensitive) != 0) {
+        m_cache.clear();
+        m_family = family;
+    }
+    m_cache.beginRun();
+}
+
 LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer, Form form)
     : m_out(out)
     , m_measurer(measurer)
@@ -101,43 +131,17 @@ LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer, Form form)
 {
 }
 
-int LineWriter::paragraphs(const RtfSegment &nm) const
-{
-    RtfOutput scratch;
-    LineWriter dry(scratch, m_measurer, m_form);
-    dry.ZeilenBreite = ZeilenBreite;
-    dry.drucken(nm);
-    return 1 + dry.m_newParagraphs;
-}
+LineWriter::~LineWriter() = default;
 
-void LineWriter::drucken(const RtfSegment &nm, Keep keep)
+QList<RtfSegment> LineWriter::lines(const RtfSegment &nm) const
 {
-    m_newParagraphs = 0;
-    if (m_out.overBudget())
-        return;
-    for (const RtfSegment::Segment &segment : nm.segments()) {
-        if (!segment.code && !isBlank(segment.text)) {
-            m_out.textFollows();
-            break;
-        }
-    }
-    if (m_form == Form::RunOn) {
-        druckenLine(nm, true, keep);
-        return;
-    }
-    // RTF readers ignore a raw line break: the words would run together.
-    RtfSegment line;
-    bool firstLine = true;
-    auto flushLine = [&](bool last) {
-        if (!firstLine) {
-            m_out.write(QStringLiteral("\\line "));
-            m_out.write(QStringLiteral("\\tab "));
-            m_out.spend(1); // the line break; tabs beyond the reader's limit of a paragraph cost nothing
-        }
-        druckenLine(line, last, keep);
-        line = RtfSegment();
-        firstLine = false;
+    const auto breaksLine = [](const RtfSegment::Segment &s) {
+        return !s.code && (s.text.contains(u'\n') || s.text.contains(u'\r'));
     };
+    if (m_form == Form::RunOn || std::none_of(nm.segments().cbegin(), nm.segments().cend(), breaksLine))
+        return {nm};
+    QList<RtfSegment> result;
+    RtfSegment line;
     for (const RtfSegment::Segment &s : nm.segments()) {
         if (s.code) {
             line.code(s.text);
@@ -150,7 +154,7 @@ void LineWriter::drucken(const RtfSegment &nm, Keep keep)
                 continue;
             if (i > from)
                 line.text(text.mid(from, i - from).toString());
-            flushLine(false);
+            result.append(std::exchange(line, RtfSegment()));
             if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             from = i + 1;
@@ -158,11 +162,66 @@ void LineWriter::drucken(const RtfSegment &nm, Keep keep)
         if (from < text.size())
             line.text(text.mid(from).toString());
     }
-    flushLine(true);
+    result.append(line);
+    return result;
 }
 
-void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
+int LineWriter::paragraphs(const RtfSegment &nm) const
 {
+    int count = 1;
+    for (const RtfSegment &line : lines(nm))
+        count += layout(line)->newLines;
+    return count;
+}
+
+void LineWriter::drucken(const RtfSegment &nm, Keep keep)
+{
+    if (m_out.overBudget())
+        return;
+    for (const RtfSegment::Segment &segment : nm.segments()) {
+        if (!segment.code && !isBlank(segment.text)) {
+            m_out.textFollows();
+            break;
+        }
+    }
+    // RTF readers ignore a raw line break: the words would run together.
+    const QList<RtfSegment> all = lines(nm);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (i > 0) {
+            m_out.write(QStringLiteral("\\line "));
+            m_out.write(QStringLiteral("\\tab "));
+            m_out.spend(1); // the line break; tabs beyond the reader's limit of a paragraph cost nothing
+        }
+        druckenLine(all.at(i), i + 1 == all.size(), keep);
+    }
+}
+
+std::shared_ptr<const LineLayouts::Layout> LineWriter::layout(const RtfSegment &nm) const
+{
+    LineLayouts *layouts = m_shared;
+    if (!layouts) {
+        if (!m_own)
+            m_own = std::make_unique<LineLayouts>();
+        layouts = m_own.get();
+    }
+    qsizetype keySize = 3;
+    for (const RtfSegment::Segment &s : nm.segments())
+        keySize += 3 + s.text.size();
+    QString key;
+    key.reserve(keySize);
+    key += QChar(char16_t(m_form == Form::RunOn));
+    key += QChar(char16_t(ZeilenBreite & 0xffff));
+    key += QChar(char16_t(quint32(ZeilenBreite) >> 16));
+    for (const RtfSegment::Segment &s : nm.segments()) {
+        key += QChar(char16_t(s.code));
+        appendKeyPart(key, s.text);
+    }
+    if (const auto found = layouts->m_cache.find(key))
+        return *found;
+
+    using Step = LineLayouts::Layout::Step;
+    auto result = std::make_shared<LineLayouts::Layout>();
+    QList<Step> &steps = result->steps;
     MeasuredText m;
     for (const RtfSegment::Segment &s : nm.segments()) {
         if (s.code)
@@ -173,6 +232,7 @@ void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
     m.appendCode(u" ");
     const QStringView t(m.t);
     const qsizetype n = t.size();
+    auto write = [&](qsizetype from, qsizetype to) { steps.append({Step::Kind::Write, false, m.rtf(from, to)}); };
     // widthUpTo(i) is the width of t[0..i]; each character is measured once.
     const QList<qreal> prefix = m_measurer.prefixWidths(t);
     auto widthUpTo = [&](qsizetype last) { return prefix[last + 1]; };
@@ -186,10 +246,14 @@ void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
             return false;
         return m_measurer.width(t.mid(from)) <= ZeilenBreite;
     };
+    auto done = [&] {
+        layouts->m_cache.insert(key, result);
+        return result;
+    };
 
     if (prefix[n] <= ZeilenBreite) {
-        m_out.write(m.rtf(0, n));
-        return;
+        write(0, n);
+        return done();
     }
 
     // A line breaks at a blank of the text: the blank that ends a control word is no gap between
@@ -211,14 +275,10 @@ void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
             break;
     }
 
-    // A new line under the value column: a paragraph and its tab, each one of the reader's costs.
+    // A new line under the value column: a paragraph and its tab (druckenLine).
     auto newLine = [&](bool last) {
-        m_out.write(QStringLiteral("\\par "));
-        if (last && lastPart && keep == Keep::EndsBeforeLastLine)
-            m_out.write(m_out.paragraphReset());
-        m_out.write(QStringLiteral("\\tab "));
-        m_out.spend(2);
-        ++m_newParagraphs;
+        steps.append({Step::Kind::NewLine, last, {}});
+        ++result->newLines;
     };
     // atLineStart: "\par " and "\tab " of the current line are written and it holds nothing yet.
     bool atLineStart = true;
@@ -227,24 +287,25 @@ void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
             return;
         if (m_form == Form::ValueColumn && !atLineStart)
             newLine(to == n);
-        m_out.write(m.rtf(from, to));
+        write(from, to);
         atLineStart = false;
     };
     if (b < 0) { // the first word alone is too wide: no break at all
         writeLine(0, n);
-        return;
+        return done();
     }
     if (!isBlank(t.first(b + 1))) {
-        m_out.write(m.rtf(0, b + 1));
+        write(0, b + 1);
         if (m_form == Form::ValueColumn)
             newLine(restFits(b + 1));
     }
 
     qsizetype s = b;
-    while (!m_out.overBudget()) {
+    for (;;) {
+        steps.append({Step::Kind::BudgetCheck, false, {}});
         if (restFits(s + 1)) {
             writeLine(s + 1, n);
-            return;
+            return done();
         }
         const qreal target = widthUpTo(s) + ZeilenBreite;
         qsizetype p = -1;
@@ -256,10 +317,35 @@ void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
         }
         if (p < 0) { // a word wider than a line: the rest goes out unbroken
             writeLine(s + 1, n);
-            return;
+            return done();
         }
         writeLine(s + 1, p + 1);
         s = p;
+    }
+}
+
+void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
+{
+    using Step = LineLayouts::Layout::Step;
+    const auto found = layout(nm);
+    for (const Step &step : found->steps) {
+        switch (step.kind) {
+        case Step::Kind::Write:
+            m_out.write(step.rtf);
+            break;
+        case Step::Kind::NewLine:
+            // A paragraph and its tab, each one of the reader's costs.
+            m_out.write(QStringLiteral("\\par "));
+            if (step.last && lastPart && keep == Keep::EndsBeforeLastLine)
+                m_out.write(m_out.paragraphReset());
+            m_out.write(QStringLiteral("\\tab "));
+            m_out.spend(2);
+            break;
+        case Step::Kind::BudgetCheck:
+            if (m_out.overBudget())
+                return;
+            break;
+        }
     }
 }
 

@@ -4,8 +4,13 @@
 #include "richtext/RtfSegment.h"
 
 #include <array>
+#include <bit>
 #include <string_view>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kd {
 
@@ -35,6 +40,32 @@ bool isTableDestination(QStringView word)
     return word == u"fonttbl" || word == u"colortbl" || word == u"stylesheet" || word == u"info";
 }
 
+// Where the next brace or backslash stands at or after `from` (the text's size: none), eight
+// characters a step where the processor allows: a long piece of the user's text costs a search,
+// not a walk character by character.
+qsizetype nextSpecial(const QString &piece, qsizetype from)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(piece.constData());
+    const qsizetype n = piece.size();
+#ifdef __SSE2__
+    const __m128i open = _mm_set1_epi16(u'{');
+    const __m128i close = _mm_set1_epi16(u'}');
+    const __m128i slash = _mm_set1_epi16(u'\\');
+    for (; from + 8 <= n; from += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, open), _mm_cmpeq_epi16(v, close)), _mm_cmpeq_epi16(v, slash));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return from + (std::countr_zero(unsigned(mask)) >> 1);
+    }
+#endif
+    for (; from < n; ++from) {
+        if (p[from] == u'{' || p[from] == u'}' || p[from] == u'\\')
+            return from;
+    }
+    return n;
+}
+
 } // namespace
 
 bool RtfOutput::append(const QString &piece)
@@ -47,6 +78,23 @@ bool RtfOutput::append(const QString &piece)
             s.textHead = s.head;
     };
     for (qsizetype i = 0; i < piece.size(); ++i) {
+        // The text up to the next brace or backslash is read only for whether it holds more than
+        // blanks, and only where that could change the last paragraph with text.
+        const qsizetype special = nextSpecial(piece, i);
+        if (special > i) {
+            if (s.skipFrom < 0 && s.textHead != s.head) {
+                for (qsizetype k = i; k < special; ++k) {
+                    const QChar c = piece.at(k);
+                    if (c != u' ' && c != u'\r' && c != u'\n') {
+                        text();
+                        break;
+                    }
+                }
+            }
+            i = special;
+            if (i == piece.size())
+                break;
+        }
         const QChar c = piece.at(i);
         if (c == u'{') {
             ++s.depth;
@@ -58,11 +106,6 @@ bool RtfOutput::append(const QString &piece)
             if (s.skipFrom >= 0 && s.depth <= s.skipFrom)
                 s.skipFrom = -1;
             --s.depth;
-            continue;
-        }
-        if (c != u'\\') {
-            if (c != u' ' && c != u'\r' && c != u'\n')
-                text();
             continue;
         }
         if (i + 1 < piece.size() && !isLetter(piece.at(i + 1))) {

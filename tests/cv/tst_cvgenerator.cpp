@@ -11,9 +11,13 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QList>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 using namespace kd;
 
@@ -317,6 +321,57 @@ private Q_SLOTS:
         QFETCH(int, lebenAssiOffen);
         QFETCH(int, expected);
         QCOMPARE(DruckenLeben::SelStartSub(word, text, lebenAssiOffen), expected);
+    }
+
+    // The generator keeps what one run broke into lines and declined for the next (two runs a
+    // keystroke): after every edit, in every order and language, its CV is byte for byte what a
+    // generator that never ran writes.
+    void runAfterEditsWritesAsAFreshGenerator()
+    {
+        Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        r.FlagStelle1 = 1;
+        r.Taetigkeit1 = u"Lagerist"_qs;
+        r.Bvon1 = u"04/2010"_qs;
+        r.Bbis1 = u"03/2015"_qs;
+        r.Stelle1 = u"Spedition Nord"_qs;
+        r.Arbeitsort1 = u"Bielefeld"_qs;
+        r.Schwerpunkt1Stelle1 = u"Wareneingang"_qs;
+        CvGeneratorState s = previewState();
+        QTemporaryDir dir;
+        FixedWidthMeasurer measurer;
+        DruckenLeben kept(r, s, measurer);
+        kept.setPreviewFile(dir.filePath(u"kept.tmp"_qs));
+        const QString longActivity = u"Planung und Steuerung der Kommissionierung im Zweischichtbetrieb, "_qs.repeated(6);
+        const QList<std::pair<const char *, std::function<void()>>> edits = {
+            {"as read", [] {}},
+            {"the applicant's town typed on", [&] { r.Wohnort += u"n"_qs; }},
+            {"the job's town changed", [&] { r.Arbeitsort1 = u"Gütersloh"_qs; }},
+            {"an employer whose name the town ends", [&] { r.Stelle1 = u"Evangelisches Krankenhaus Gütersloh"_qs; }},
+            {"a long activity with a line break", [&] { r.Schwerpunkt1Stelle1 = longActivity + u"\r\nInventur"_qs; }},
+            {"the activity shorter", [&] { r.Schwerpunkt1Stelle1 = longActivity.first(70); }},
+            {"the job's town gone", [&] { r.Arbeitsort1.clear(); }},
+            {"English", [&] { s.AusgabeSprache = u"EN"_qs; }},
+            {"German, newest first", [&] {
+                 s.AusgabeSprache.clear();
+                 r.LebenslaufChronologischFlag = 1;
+             }},
+            {"compact", [&] { s.KurztextFlag = -1; }},
+            {"the employer as first read", [&] { r.Stelle1 = u"Spedition Nord"_qs; }},
+        };
+        for (const auto &[name, edit] : edits) {
+            edit();
+            s.VorschauFlag = 1; // as every preview run sets it
+            QVERIFY2(kept.KlassischMit(u"L9999"_qs, QString()), name);
+            FixedWidthMeasurer freshMeasurer;
+            DruckenLeben fresh(r, s, freshMeasurer);
+            fresh.setPreviewFile(dir.filePath(u"fresh.tmp"_qs));
+            s.VorschauFlag = 1;
+            QVERIFY2(fresh.KlassischMit(u"L9999"_qs, QString()), name);
+            const QByteArray written = readFile(dir.filePath(u"kept.tmp"_qs));
+            QVERIFY2(written.contains(r.Taetigkeit1.toLatin1()), name);
+            const QString diff = test::firstDifference(readFile(dir.filePath(u"fresh.tmp"_qs)), written);
+            QVERIFY2(diff.isEmpty(), qPrintable(QString::fromLatin1(name) + u": "_qs + diff));
+        }
     }
 
     void wehrdienstCaretFallsBackToErsatzdienst()

@@ -1,6 +1,10 @@
 #include "platform/OnlineState.h"
 
+#include "TestSupport.h"
+
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace kd;
 
@@ -12,6 +16,31 @@ class TestOnlineState : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The window's thread never waits for the network module: the first question is answered at
+    // once ("Unknown", which counts as online) while the module loads beside it; a question that
+    // can wait hears when the answer is there, and then the system's own answer is given.
+    void questionOnTheWindowThreadLoadsNothing()
+    {
+        QVERIFY(!test::libraryLoaded("karvolin-dexamora-network"));
+        // The pool's one thread is held, so that the load cannot have run by the answers below.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QSemaphore hold;
+        QThreadPool::globalInstance()->start([&hold] { hold.acquire(); });
+        NetworkOnlineState system;
+        QVERIFY(system.isOnline());
+        QObject context;
+        bool told = false;
+        QVERIFY(system.whenKnown(&context, [&told] { told = true; }));
+        QVERIFY(system.isOnline());
+        QVERIFY(!test::libraryLoaded("karvolin-dexamora-network"));
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(told, 20000);
+        QVERIFY(test::libraryLoaded("karvolin-dexamora-network"));
+        QVERIFY(!system.whenKnown(&context, [] {}));
+        const int flag = system.onlineStatusFlag();
+        QVERIFY(flag == 0 || flag == -1);
+    }
+
     void reachability_data()
     {
         QTest::addColumn<Reachability>("reachability");
@@ -39,10 +68,6 @@ private Q_SLOTS:
         QCOMPARE(state.onlineStatusFlag(), 0);
         state.value = true;
         QCOMPARE(state.onlineStatusFlag(), -1);
-        // The system's state is answered without a backend as well.
-        NetworkOnlineState system;
-        const int flag = system.onlineStatusFlag();
-        QVERIFY(flag == 0 || flag == -1);
     }
 };
 

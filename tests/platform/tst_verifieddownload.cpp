@@ -9,10 +9,14 @@
 #include "TestKeys.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace kd;
 using kd::test::LocalHttpServer;
@@ -98,6 +102,34 @@ private Q_SLOTS:
         QVERIFY2(fetch(download, m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(u"v"_s), 20000, &error),
                  qPrintable(error));
         QVERIFY(test::libraryLoaded("karvolin-dexamora-network"));
+    }
+
+    // A download's first check loads the signature module beside the window's thread: the start
+    // returns, and the window's events run, before the module is there.
+    void signatureModuleLoadsBesideTheWindowThread()
+    {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(u"beside-signature.so"_s);
+        QVERIFY(QFile::copy(ProgramModule::pathFor(QCoreApplication::applicationFilePath(), SignatureModule::Entry::FileName), copy));
+        VerifiedDownload::Options options = testOptions();
+        options.signatureModuleFile = copy;
+        VerifiedDownload download(m_keys.publicBase64(), options);
+        QSignalSpy finished(&download, &VerifiedDownload::finished);
+        // The pool's threads are held, so that the load cannot have run before they are let go.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore hold;
+        pool->start([&hold] { hold.acquire(); });
+        QVERIFY(download.start(m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(u"v"_s)));
+        QCoreApplication::processEvents();
+        QVERIFY(!test::libraryLoaded("beside-signature"));
+        QVERIFY(finished.isEmpty());
+        hold.release();
+        QVERIFY(finished.wait(test::hangLimit(30000)));
+        pool->setMaxThreadCount(threads);
+        QVERIFY2(finished.first().at(0).toBool(), qPrintable(finished.first().at(1).toString()));
+        QVERIFY(test::libraryLoaded("beside-signature"));
     }
 
     // Without its network module the download fails as a matter of the installation.

@@ -58,6 +58,13 @@ private Q_SLOTS:
             << head + u"\\keepn \r\nK\\'f6ln\\par \r\n\\pard\\tx100 \\par \r\n";
         QTest::newRow("a destination is no text") << QStringList{head, u"Text\\par "_qs, u"{\\*\\bkmkstart a}\\par "_qs}
                                                   << head + u"\\keepn \r\nText\\par \r\n{\\*\\bkmkstart a}\\par \r\n";
+        // Long pieces are searched eight characters a step: codes on either side of a step.
+        QTest::newRow("a group deep in a long line, blanks below")
+            << QStringList{head, u"Berufserfahrung im Lager{\\b Leitung}\\par "_qs, u"                \\par "_qs}
+            << head + u"\\keepn \r\nBerufserfahrung im Lager{\\b Leitung}\\par \r\n                \\par \r\n";
+        QTest::newRow("text behind a long destination")
+            << QStringList{head + u"Erste Zeile\\par "_qs, u"{\\*\\bkmkstart Lebenslauf}Zweite Zeile\\par "_qs, u"{\\*\\bkmkend Lebenslauf}\\par "_qs}
+            << head + u"Erste Zeile\\par \\keepn \r\n{\\*\\bkmkstart Lebenslauf}Zweite Zeile\\par \r\n{\\*\\bkmkend Lebenslauf}\\par \r\n";
     }
 
     void keepGoesToTheLastParagraphWithText()

@@ -272,7 +272,12 @@ void WelcomeDialog::runUpdateCheck()
 {
     // Without an update server there is nothing to ask, and no failure to report; nor a need to
     // ask the system for the connection, which loads its network information.
-    if (!m_ctx.platform.settings.isEnabled(InstallationSettings::Key::UpdateServerAdresse) || !online())
+    if (!m_ctx.platform.settings.isEnabled(InstallationSettings::Key::UpdateServerAdresse))
+        return;
+    // The answer needs the network module: loaded beside the window's thread, then asked again.
+    if (m_ctx.platform.onlineState && m_ctx.platform.onlineState->whenKnown(&m_onlineWaiter, [this] { runUpdateCheck(); }))
+        return;
+    if (!online())
         return;
     if (ManagedWindow *update = m_ctx.windows.load(WindowNames::VersionUpdateForm))
         update->pressControl(QStringLiteral("command1"));

@@ -4,6 +4,7 @@
 #include "frame/files/RecentFiles.h"
 #include "session/WindowNames.h"
 
+#include <QObject>
 #include <QStringList>
 
 namespace kd {
@@ -63,6 +64,9 @@ private:
     qint16 m_flagAtLoad = 0;
     QList<RecentRow> m_rows;
     QString m_previewFile;
+    // Waits for the online answer (runUpdateCheck); gone with the dialog, so a late answer is
+    // not heard.
+    QObject m_onlineWaiter;
 };
 
 } // namespace kd

@@ -378,6 +378,9 @@ void OutputOptionsPanel::SpracheImageClick(int index)
     // Only a translation needs the connection: German is made without one.
     if (index != 0) {
         OnlineState *online = m_ctx.platform.onlineState.get();
+        // The answer needs the network module: loaded beside the window's thread, then asked again.
+        if (online && online->whenKnown(this, [this, index] { SpracheImageClick(index); }))
+            return;
         a.OnlineStatusFlag = qint16(online ? online->onlineStatusFlag() : 0);
         if (a.OnlineStatusFlag == 0) {
             Prompt prompt;

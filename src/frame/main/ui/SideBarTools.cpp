@@ -146,6 +146,10 @@ bool SideBarTools::online()
 
 void SideBarTools::openTranslation(bool fromMenu)
 {
+    // The answer needs the network module: loaded beside the window's thread, then asked again.
+    if (OnlineState *state = m_ctx.platform.onlineState.get();
+        state && state->whenKnown(this, [this, fromMenu] { openTranslation(fromMenu); }))
+        return;
     if (!online()) {
         Prompt prompt;
         prompt.text = offlineMessage();
