@@ -315,15 +315,16 @@ public:
         if (flow->m_blocks.empty()
             || (flow->m_blocks.front().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
             return nullptr;
-        // The page's margins as the layout scales them to its device.
+        // The page's margins as the layout scales them to its device, as it scales the space
+        // between paragraphs.
         const QTextFrameFormat frame = doc->rootFrame()->frameFormat();
-        const double scale = double(layout->paintDevice()->logicalDpiY()) / 96;
+        const double scale = marginScale();
         const auto device = [scale](double value) { return round(fixed(value * scale)); };
         const qint64 around = device(frame.border()) + device(frame.padding());
         flow->m_pageHeight = fixed(doc->pageSize().height());
         flow->m_pageTop = device(frame.topMargin()) + around;
         flow->m_pageBottomMargin = device(frame.bottomMargin()) + around;
-        flow->m_scale = marginScale();
+        flow->m_scale = scale;
         if (flow->m_pageTop != fixed(flow->m_blocks.front().layout()->position().y()))
             return nullptr;
         flow->m_placed.resize(flow->m_blocks.size());
