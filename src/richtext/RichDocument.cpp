@@ -374,7 +374,8 @@ public:
             const Placed &p = placedAt(i);
             const QTextLayout *layout = m_blocks.at(i).layout();
             if (!layout || layout->lineCount() == 0 || fixed(layout->position().y()) != p.top
-                || fixed(layout->lineAt(0).y()) != p.first || fixed(layout->lineAt(layout->lineCount() - 1).y()) != p.last) {
+                || fixed(layout->lineAt(0).y()) != p.first
+                || fixed(layout->lineAt(layout->lineCount() - 1).y()) != p.last) {
                 if (!m_original.empty()) {
                     QTextCursor undo(m_doc);
                     undo.beginEditBlock();
@@ -603,8 +604,8 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut, bool workOut)
             const double unit = marginScale();
             const double space = std::max(own, formatOf(previous).bottomMargin()); // without the shift
             const double between = std::max(formatOf(previous).bottomMargin(), format.topMargin()) * unit;
-            const double start = derived ? bottomOf(previous) + space * unit
-                                         : (flow ? flow->layoutTop(block) : layout->position().y()) - (between - space * unit);
+            const double layoutTop = flow ? flow->layoutTop(block) : layout->position().y();
+            const double start = derived ? bottomOf(previous) + space * unit : layoutTop - (between - space * unit);
             const int n = layout->lineCount();
             QList<double> tops;
             QList<int> pages;

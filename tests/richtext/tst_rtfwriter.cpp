@@ -614,7 +614,8 @@ private Q_SLOTS:
             for (int t = 0; t < texts; ++t) {
                 // Widow control not on the paragraph the headings keep with: there it may send
                 // that paragraph to the next page without them.
-                rtf += "\\pard\\fs22\\sa" + QByteArray::number(pick({0, 12})) + (t > 0 && random.bounded(2) ? "\\widctlpar " : " ");
+                const bool widows = t > 0 && random.bounded(2);
+                rtf += "\\pard\\fs22\\sa" + QByteArray::number(pick({0, 12})) + (widows ? "\\widctlpar " : " ");
                 rtf += words.repeated(1 + random.bounded(60) / 6) + "\\par ";
             }
         }
@@ -622,11 +623,14 @@ private Q_SLOTS:
         RichDocument read;
         QVERIFY(read.setRtf(rtf));
         const auto pageOf = [](double y) { return int(std::floor(y / Sheet)); };
-        const auto lineTop = [](const QTextBlock &b, int i) { return b.layout()->position().y() + b.layout()->lineAt(i).y(); };
+        const auto lineTop = [](const QTextBlock &b, int i) {
+            return b.layout()->position().y() + b.layout()->lineAt(i).y();
+        };
         const auto lastBottom = [&](const QTextBlock &b) {
             const int n = b.layout()->lineCount();
             return lineTop(b, n - 1) + b.layout()->lineAt(n - 1).height();
         };
+        const auto keeps = [](const QTextBlock &b) { return b.blockFormat().boolProperty(RichProperty::KeepNext); };
         int moved = 0, kept = 0;
         for (QTextBlock b = read.body()->begin(); b.isValid(); b = b.next()) {
             const QString where = u"paragraph %1: %2"_qs.arg(b.blockNumber()).arg(b.text().left(20));
@@ -637,18 +641,17 @@ private Q_SLOTS:
                 for (const int count : std::as_const(onPage))
                     QVERIFY2(count >= 2, qPrintable(where));
             }
-            if (!b.blockFormat().boolProperty(RichProperty::KeepNext) || b.previous().blockFormat().boolProperty(RichProperty::KeepNext))
+            if (!keeps(b) || keeps(b.previous()))
                 continue;
             QTextBlock next = b;
-            while (next.blockFormat().boolProperty(RichProperty::KeepNext))
+            while (keeps(next))
                 next = next.next();
             const double top = lineTop(b, 0);
             const double height = lineTop(next, 0) + next.layout()->lineAt(0).height() - top;
             QVERIFY(height < Sheet - Top - Bottom);
             for (QTextBlock in = b; in != next.next(); in = in.next()) {
-                for (int i = 0; i < (in == next ? 1 : in.layout()->lineCount()); ++i) {
+                for (int i = 0; i < (in == next ? 1 : in.layout()->lineCount()); ++i)
                     QVERIFY2(pageOf(lineTop(in, i)) == pageOf(top), qPrintable(where));
-                }
             }
             // Sent to a new page by a break (not by its first line's not fitting, which leaves it
             // at the page's top margin): it would not have fit below the paragraph before it, as
@@ -671,7 +674,7 @@ private Q_SLOTS:
         QTextBlockFormat keep;
         keep.setProperty(RichProperty::KeepNext, true);
         for (QTextBlock a = read.body()->begin(), b = edited.body()->begin(); a.isValid(); a = a.next(), b = b.next()) {
-            if (a.blockFormat().boolProperty(RichProperty::KeepNext))
+            if (keeps(a))
                 QTextCursor(b).mergeBlockFormat(keep);
         }
         QVERIFY(edited.keepWithNext());
