@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -343,10 +344,12 @@ public:
         m_placedUpTo = std::min(m_placedUpTo, i);
     }
     double layoutTop(const QTextBlock &block) { return toReal(placed(block).top); }
-    double firstLineTop(const QTextBlock &block)
+    double firstLineTop(const QTextBlock &block) { return lineTop(block, 0); }
+    // Of the first three lines.
+    double lineTop(const QTextBlock &block, int line)
     {
         const Placed &p = placed(block);
-        return toReal(p.top + p.first);
+        return toReal(p.top + p.lines.at(size_t(line)));
     }
     double lastLineBottom(const QTextBlock &block)
     {
@@ -373,9 +376,12 @@ public:
         for (int i = 0; i < count; ++i) {
             const Placed &p = placedAt(i);
             const QTextLayout *layout = m_blocks.at(i).layout();
-            if (!layout || layout->lineCount() == 0 || fixed(layout->position().y()) != p.top
-                || fixed(layout->lineAt(0).y()) != p.first
-                || fixed(layout->lineAt(layout->lineCount() - 1).y()) != p.last) {
+            const int lines = layout ? layout->lineCount() : 0;
+            bool same = lines > 0 && fixed(layout->position().y()) == p.top
+                        && fixed(layout->lineAt(lines - 1).y()) == p.last;
+            for (int n = 0; same && n < std::min(lines, 3); ++n)
+                same = fixed(layout->lineAt(n).y()) == p.lines.at(size_t(n));
+            if (!same) {
                 if (!m_original.empty()) {
                     QTextCursor undo(m_doc);
                     undo.beginEditBlock();
@@ -393,7 +399,8 @@ private:
     struct Placed
     {
         qint64 top = 0; // the layout's position of the paragraph
-        qint64 first = 0, last = 0; // its first and last line, from there
+        std::array<qint64, 3> lines{}; // its first lines, from there
+        qint64 last = 0; // and its last
         qint64 after = 0; // where the next paragraph starts, before its space above
         qint64 pageBottom = 0; // the bottom of the text on the page of `after`
     };
@@ -459,9 +466,9 @@ private:
             }
             while (y + breakHeight > pageBottom && content >= breakHeight)
                 newPage(y, pageBottom);
-            (n == 0 ? p.first : p.last) = y - p.top - adjustment;
-            if (n == 0)
-                p.last = p.first;
+            p.last = y - p.top - adjustment;
+            if (n < 3)
+                p.lines.at(size_t(n)) = p.last;
             bottom = y + lineBottom;
             y += height;
         }
@@ -516,10 +523,11 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut, bool workOut)
     const auto bottomOf = [&](const QTextBlock &block) {
         return flow ? flow->lastLineBottom(block) : lastLineBottom(block);
     };
-    const auto firstBottomOf = [&](const QTextBlock &block) {
-        const double top = topOf(block);
-        const QTextLayout *layout = block.layout();
-        return layout && layout->lineCount() > 0 ? top + layout->lineAt(0).height() : top;
+    // The top of one of a paragraph's first three lines.
+    const auto lineTopOf = [&](const QTextBlock &block, int line) {
+        if (line == 0)
+            return topOf(block);
+        return flow ? flow->lineTop(block, line) : block.layout()->position().y() + block.layout()->lineAt(line).y();
     };
     const auto edit = [&](const QTextBlock &block, const std::function<void(QTextBlockFormat &)> &change) {
         if (flow) {
@@ -684,25 +692,43 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut, bool workOut)
             continue;
         }
         ask(next);
-        // The text's last paragraph, which the run keeps with, first keeps its own lines together.
-        if (!next.next().isValid() && controlsWidows(next))
+        // The paragraph the run keeps with first keeps its own lines together where the run
+        // leaves it (a break of its own from before goes where no longer needed).
+        if (controlsWidows(next))
             controlWidows(next);
         // A paragraph that keeps with the next one goes over whole where the page would part
         // it from the next, as LibreOffice sets it, widow control or not.
         if (formatOf(block).hasProperty(RichProperty::WidowShift))
             setShift(block, 0);
+        // The lines of the next paragraph that stand with its first: with widow control two (all
+        // three of three), as a page holds its first line only with them.
+        const QTextLayout *nextLayout = next.layout();
+        const int nextLines = nextLayout ? nextLayout->lineCount() : 0;
+        int withFirst = std::min(nextLines, 1);
+        if (controlsWidows(next) && nextLines >= 2)
+            withFirst = nextLines == 3 ? 3 : 2;
         const double top = topOf(block);
-        const double end = firstBottomOf(next);
+        double end = topOf(next);
+        for (int i = 0; i < withFirst; ++i)
+            end += nextLayout->lineAt(i).height();
         if (derived) {
-            // Still needed while the run and the next paragraph's first line would not fit
-            // below the paragraph before on its page.
-            const double from = bottomOf(previous) + formatOf(previous).bottomMargin() + formatOf(block).topMargin();
+            // Still needed while the run and those lines would not fit below the paragraph
+            // before on its page: its first line as far below that as the layout sets it (the
+            // space between the two as the layout scales it, its line within it).
+            const double space =
+                std::max(formatOf(previous).bottomMargin(), formatOf(block).topMargin()) * marginScale();
+            const double layoutTop = flow ? flow->layoutTop(block) : block.layout()->position().y();
+            const double from = bottomOf(previous) + space + (top - layoutTop);
             const int page = pageOf(from);
             if (from + (end - top) < page * sheet + textBottom - 1)
                 setBreak(block, false);
-        } else if (pageOf(top) != pageOf(topOf(next)) && pageOf(bottomOf(previous)) == pageOf(top)
+        } else if (pageOf(top) != pageOf(lineTopOf(next, std::max(withFirst, 1) - 1))
+                   && pageOf(bottomOf(previous)) == pageOf(top)
                    && !(formatOf(block).pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
             setBreak(block, true);
+            // Its break of its own, if any, goes where it now follows the run.
+            if (controlsWidows(next))
+                controlWidows(next);
         }
         block = last;
     }

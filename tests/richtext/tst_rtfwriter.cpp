@@ -586,10 +586,11 @@ private Q_SLOTS:
     // and a text, in several font sizes, spaces above and below and line heights, some of the
     // text with widow control, on A4 with the margins in twips (one layout pixel each). Judged
     // by the page's own geometry: a chain of headings stands on one page with the first line
-    // of the paragraph it keeps with; it begins a new page only where, below the paragraph
+    // of the paragraph it keeps with, and with its second (and third of three) where widow
+    // control keeps them with the first; it begins a new page only where, below the paragraph
     // before it, it would not fit on that page; and no page holds a single line of a paragraph
     // with widow control. Read whole, and set by an edit on the same text read without keeps,
-    // every paragraph stands at the same place.
+    // every paragraph stands at the same place, and the keeps set again change nothing.
     void keepsOfGeneratedChains()
     {
         constexpr double Sheet = 16840, Top = 1417, Bottom = 1134;
@@ -612,9 +613,7 @@ private Q_SLOTS:
             }
             const int texts = 1 + random.bounded(5);
             for (int t = 0; t < texts; ++t) {
-                // Widow control not on the paragraph the headings keep with: there it may send
-                // that paragraph to the next page without them.
-                const bool widows = t > 0 && random.bounded(2);
+                const bool widows = random.bounded(2);
                 rtf += "\\pard\\fs22\\sa" + QByteArray::number(pick({0, 12})) + (widows ? "\\widctlpar " : " ");
                 rtf += words.repeated(1 + random.bounded(60) / 6) + "\\par ";
             }
@@ -646,11 +645,16 @@ private Q_SLOTS:
             QTextBlock next = b;
             while (keeps(next))
                 next = next.next();
+            // The lines of the next paragraph a page holds with its first: with widow control
+            // never its first alone, nor two of three.
+            const int lines = next.layout()->lineCount();
+            const bool widows = next.blockFormat().boolProperty(RichProperty::WidowControl);
+            const int withFirst = widows && lines >= 2 ? (lines == 3 ? 3 : 2) : 1;
             const double top = lineTop(b, 0);
-            const double height = lineTop(next, 0) + next.layout()->lineAt(0).height() - top;
+            const double height = lineTop(next, withFirst - 1) + next.layout()->lineAt(withFirst - 1).height() - top;
             QVERIFY(height < Sheet - Top - Bottom);
             for (QTextBlock in = b; in != next.next(); in = in.next()) {
-                for (int i = 0; i < (in == next ? 1 : in.layout()->lineCount()); ++i)
+                for (int i = 0; i < (in == next ? withFirst : in.layout()->lineCount()); ++i)
                     QVERIFY2(pageOf(lineTop(in, i)) == pageOf(top), qPrintable(where));
             }
             // Sent to a new page by a break (not by its first line's not fitting, which leaves it
@@ -678,6 +682,8 @@ private Q_SLOTS:
                 QTextCursor(b).mergeBlockFormat(keep);
         }
         QVERIFY(edited.keepWithNext());
+        QVERIFY(!edited.keepWithNext());
+        QVERIFY(!read.keepWithNext());
         QCOMPARE(read.layoutPages(), edited.layoutPages());
         for (QTextBlock a = read.body()->begin(), b = edited.body()->begin(); a.isValid(); a = a.next(), b = b.next())
             QVERIFY2(RichDocument::firstLineTop(a) == RichDocument::firstLineTop(b) && lastBottom(a) == lastBottom(b),
