@@ -217,6 +217,10 @@ QByteArray costlyShape(const QByteArray &shape)
         return test::keepChains(3000);
     if (shape == "keep chains, 1 000")
         return test::keepChains(1000);
+    if (shape == "keep chains after a table, 3 500")
+        return test::keepChains(3500, true, true);
+    if (shape == "keep chains after a table, 2 500")
+        return test::keepChains(2500, true, true);
     if (shape == "keep chains without keeps, 3 000")
         return test::keepChains(3000, false);
     if (shape == "keep chains without keeps, 1 000")
@@ -330,13 +334,13 @@ private Q_SLOTS:
                       [](const RichDocument &doc, int rows) { return tableRowsRead(doc) == rows; });
     }
 
-    // What each 250 chains of paragraphs kept with the next (a heading and a subheading kept with
-    // a text) add to their reading and keep layout, in instructions, over sizes the budget lets
-    // through: the benchmark fails where one step costs more than 1.5 times another (the keep
-    // layout does not grow linearly, and a constant charge per keep cannot stand for it).
+    // What each 1,000 chains of paragraphs kept with the next (a heading and a subheading kept
+    // with a text) add to their reading and keep layout, in instructions, over sizes the budget
+    // lets through: the benchmark fails where one step costs more than 1.5 times another (the
+    // keep layout does not grow linearly, and a constant charge per keep cannot stand for it).
     void importKeepGrowth()
     {
-        readsLinearly({250, 500, 750, 1000, 1250}, u"chains"_s, [](int chains) { return test::keepChains(chains); },
+        readsLinearly({1000, 2000, 3000, 4000, 5000}, u"chains"_s, [](int chains) { return test::keepChains(chains); },
                       [](const RichDocument &, int) { return true; });
     }
 
@@ -369,6 +373,7 @@ private Q_SLOTS:
               "indents of 31 680 both sides, 100 000 characters", "first-line indent of 31 680, 100 000 characters",
               "170 000 runs in a cell", "170 000 runs in a paragraph", "2 800 fonts once", "1 500 fonts once", "every BMP character",
               "keep chains, 9 000", "keep chains, 6 000", "keep chains, 3 000", "keep chains, 1 000",
+              "keep chains after a table, 3 500", "keep chains after a table, 2 500",
               "keep chains without keeps, 3 000", "keep chains without keeps, 1 000", "Hebrew with digits, 200 000 words",
               "Hebrew with digits, 2 000 words", "words, 33 MB", "words in one run, 31 MB",
               "hidden text with one visible line, 30 MB"})

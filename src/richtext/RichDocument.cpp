@@ -18,8 +18,12 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace kd {
 
@@ -252,14 +256,6 @@ double lastLineBottom(const QTextBlock &block)
     return layout->position().y() + line.y() + line.height();
 }
 
-// The bottom of a paragraph's first line.
-double firstLineBottom(const QTextBlock &block)
-{
-    const double top = RichDocument::firstLineTop(block);
-    const QTextLayout *layout = block.layout();
-    return layout && layout->lineCount() > 0 ? top + layout->lineAt(0).height() : top;
-}
-
 // A paragraph that keeps two lines at least on each page.
 bool controlsWidows(const QTextBlock &block)
 {
@@ -289,15 +285,213 @@ double marginScale()
     return scale;
 }
 
-// The space between two paragraphs: the larger of the one's space below and the other's above.
-double spaceBetween(const QTextBlock &above, const QTextBlock &below)
+// Where the layout places the body's paragraphs, worked out as it works it out: each paragraph
+// after the one before it, its lines down the page and over to the next where they do not fit,
+// in the layout's own fixed point (1/64 of a layout pixel). The keeps read from it where a
+// paragraph falls, change a paragraph's break or space above, and see at once where those below
+// it go, without the layout laying out again the rest of the text at each change (which made
+// the keeps of a long text cost far more than its layout). The lines are those the layout broke
+// each paragraph into, which do not depend on where the paragraph stands. For a body of
+// paragraphs only (no tables, no hidden paragraphs): there the layout places each paragraph
+// from where the one before it ended. apply() gives the changes to the text in one edit and
+// checks that the layout placed every paragraph where this worked it out.
+class Flow
 {
-    return std::max(above.blockFormat().bottomMargin(), below.blockFormat().topMargin()) * marginScale();
-}
+public:
+    static std::unique_ptr<Flow> make(QTextDocument *doc)
+    {
+        QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        if (!layout->paintDevice() || !doc->rootFrame()->childFrames().isEmpty() || doc->pageSize().height() <= 0)
+            return nullptr;
+        // The text laid out whole, for each paragraph's lines; beyond the height the layout's
+        // fixed point holds, its positions wrap round.
+        if (layout->documentSize().height() > RichDocument::MaxLayoutHeight)
+            return nullptr;
+        auto flow = std::unique_ptr<Flow>(new Flow(doc));
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            if (!block.isVisible() || !block.layout() || block.layout()->lineCount() == 0)
+                return nullptr;
+            flow->m_blocks.push_back(block);
+        }
+        if (flow->m_blocks.empty()
+            || (flow->m_blocks.front().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            return nullptr;
+        // The page's margins as the layout scales them to its device, as it scales the space
+        // between paragraphs.
+        const QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+        const double scale = marginScale();
+        const auto device = [scale](double value) { return round(fixed(value * scale)); };
+        const qint64 around = device(frame.border()) + device(frame.padding());
+        flow->m_pageHeight = fixed(doc->pageSize().height());
+        flow->m_pageTop = device(frame.topMargin()) + around;
+        flow->m_pageBottomMargin = device(frame.bottomMargin()) + around;
+        flow->m_scale = scale;
+        if (flow->m_pageTop != fixed(flow->m_blocks.front().layout()->position().y()))
+            return nullptr;
+        flow->m_placed.resize(flow->m_blocks.size());
+        return flow;
+    }
+
+    QTextBlockFormat format(const QTextBlock &block) const
+    {
+        const auto it = m_formats.find(block.blockNumber());
+        return it == m_formats.end() ? block.blockFormat() : it->second;
+    }
+    void setFormat(const QTextBlock &block, const QTextBlockFormat &format)
+    {
+        const int i = block.blockNumber();
+        m_formats.insert_or_assign(i, format);
+        m_placedUpTo = std::min(m_placedUpTo, i);
+    }
+    double layoutTop(const QTextBlock &block) { return toReal(placed(block).top); }
+    double firstLineTop(const QTextBlock &block) { return lineTop(block, 0); }
+    // Of the first three lines.
+    double lineTop(const QTextBlock &block, int line)
+    {
+        const Placed &p = placed(block);
+        return toReal(p.top + p.lines.at(size_t(line)));
+    }
+    double lastLineBottom(const QTextBlock &block)
+    {
+        const Placed &p = placed(block);
+        const QTextLayout *layout = block.layout();
+        return toReal(p.top) + toReal(p.last) + layout->lineAt(layout->lineCount() - 1).height();
+    }
+
+    // Gives the changed formats to the text in one edit (laid out again once); true where the
+    // layout then placed each paragraph as worked out here. Otherwise the changes are taken back
+    // (and the keeps are to walk the layout itself).
+    bool apply()
+    {
+        if (!m_formats.empty()) {
+            QTextCursor edit(m_doc);
+            edit.beginEditBlock();
+            for (const auto &[i, format] : m_formats) {
+                m_original.emplace(i, m_blocks.at(i).blockFormat());
+                QTextCursor(m_blocks.at(i)).setBlockFormat(format);
+            }
+            edit.endEditBlock();
+        }
+        const int count = int(m_blocks.size());
+        for (int i = 0; i < count; ++i) {
+            const Placed &p = placedAt(i);
+            const QTextLayout *layout = m_blocks.at(i).layout();
+            const int lines = layout ? layout->lineCount() : 0;
+            bool same = lines > 0 && fixed(layout->position().y()) == p.top
+                        && fixed(layout->lineAt(lines - 1).y()) == p.last;
+            for (int n = 0; same && n < std::min(lines, 3); ++n)
+                same = fixed(layout->lineAt(n).y()) == p.lines.at(size_t(n));
+            if (!same) {
+                if (!m_original.empty()) {
+                    QTextCursor undo(m_doc);
+                    undo.beginEditBlock();
+                    for (const auto &[j, format] : m_original)
+                        QTextCursor(m_blocks.at(j)).setBlockFormat(format);
+                    undo.endEditBlock();
+                }
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Placed
+    {
+        qint64 top = 0; // the layout's position of the paragraph
+        std::array<qint64, 3> lines{}; // its first lines, from there
+        qint64 last = 0; // and its last
+        qint64 after = 0; // where the next paragraph starts, before its space above
+        qint64 pageBottom = 0; // the bottom of the text on the page of `after`
+    };
+
+    explicit Flow(QTextDocument *doc) : m_doc(doc) {}
+
+    // The layout's fixed point: a number of 1/64 layout pixels, cut as the layout cuts it.
+    static qint64 fixed(double value) { return qint64(int(value * 64)); }
+    static qint64 round(qint64 value) { return (value + 32) & -64; }
+    static double toReal(qint64 value) { return double(value) / 64; }
+
+    const Placed &placed(const QTextBlock &block) { return placedAt(block.blockNumber()); }
+    const Placed &placedAt(int i)
+    {
+        for (; m_placedUpTo <= i; ++m_placedUpTo)
+            place(m_placedUpTo);
+        return m_placed.at(i);
+    }
+
+    void newPage(qint64 &y, qint64 &pageBottom) const
+    {
+        pageBottom += m_pageHeight;
+        y = std::max(y, pageBottom - m_pageHeight + m_pageBottomMargin + m_pageTop);
+    }
+
+    // Places paragraph i after the one before it, as the layout does.
+    void place(int i)
+    {
+        const QTextBlock &block = m_blocks.at(i);
+        const QTextBlockFormat format = this->format(block);
+        qint64 y = m_pageTop, pageBottom = m_pageHeight - m_pageBottomMargin;
+        if (i > 0) {
+            y = m_placed.at(i - 1).after;
+            pageBottom = m_placed.at(i - 1).pageBottom;
+        }
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            newPage(y, pageBottom);
+        if (i > 0) {
+            double margin = std::max(format.topMargin(), this->format(m_blocks.at(i - 1)).bottomMargin());
+            if (margin > 0)
+                margin *= m_scale;
+            y += fixed(margin);
+        }
+        Placed &p = m_placed.at(i);
+        p.top = y;
+        const qint64 content = m_pageHeight - m_pageBottomMargin - m_pageTop;
+        const QTextLayout *layout = block.layout();
+        const int type = format.intProperty(QTextFormat::LineHeightType);
+        const bool fixedOrMinimum = type == QTextBlockFormat::FixedHeight || type == QTextBlockFormat::MinimumHeight;
+        qint64 bottom = 0;
+        for (int n = 0; n < layout->lineCount(); ++n) {
+            const QTextLine line = layout->lineAt(n);
+            const double raw = std::ceil(line.ascent() + line.descent() + line.leading());
+            const qint64 height = fixed(format.lineHeight(raw, m_scale));
+            const qint64 lineBottom = fixed(format.lineHeight(line.height(), m_scale));
+            qint64 breakHeight = fixed(line.height());
+            qint64 adjustment = 0;
+            if (fixedOrMinimum) {
+                breakHeight = lineBottom;
+                adjustment = type == QTextBlockFormat::FixedHeight
+                                 ? fixed(line.ascent() + std::max(line.leading(), 0.0)) - (height * 4) / 5
+                                 : fixed(line.height()) - height;
+            }
+            while (y + breakHeight > pageBottom && content >= breakHeight)
+                newPage(y, pageBottom);
+            p.last = y - p.top - adjustment;
+            if (n < 3)
+                p.lines.at(size_t(n)) = p.last;
+            bottom = y + lineBottom;
+            y += height;
+        }
+        y = std::max(y, bottom);
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
+            newPage(y, pageBottom);
+        p.after = y;
+        p.pageBottom = pageBottom;
+    }
+
+    QTextDocument *m_doc;
+    std::vector<QTextBlock> m_blocks;
+    std::vector<Placed> m_placed;
+    int m_placedUpTo = 0; // the paragraphs before it are placed
+    std::map<int, QTextBlockFormat> m_formats; // those the keeps changed, by paragraph
+    std::map<int, QTextBlockFormat> m_original;
+    qint64 m_pageHeight = 0, m_pageTop = 0, m_pageBottomMargin = 0;
+    double m_scale = 1;
+};
 
 } // namespace
 
-bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
+bool RichDocument::setKeepBreaks(bool undoable, bool layingOut, bool workOut)
 {
     if (m_layout != Layout::Pages)
         return false;
@@ -305,6 +499,17 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
     const double sheet = toLayout(toUnits(m_pageSetup.paperHeight));
     const double textBottom = sheet - twipsToLayout(m_pageSetup.marginBottom); // within a sheet
     const auto pageOf = [sheet](double y) { return int(std::floor(y / sheet)); };
+    // Read in whole: the breaks are worked out on the flow of the paragraphs and given to the text
+    // in one edit. Where the text holds what the flow does not cover, or the layout placed a
+    // paragraph elsewhere than worked out, the keeps walk the layout itself.
+    std::unique_ptr<Flow> flow;
+    if (layingOut && workOut) {
+        flow = Flow::make(doc);
+        // A text too tall for the layout is refused as it stands (read() tells so).
+        if (!flow && doc->rootFrame()->childFrames().isEmpty()
+            && doc->documentLayout()->documentSize().height() > MaxLayoutHeight)
+            return false;
+    }
     bool changed = false;
     // While the text is laid out only as far as it was asked for (layingOut), an edit lays it out
     // again from the paragraph edited to a little beyond that point, and not further: the walk
@@ -313,7 +518,26 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
     // laid out would stay without lines: each edit reaches past any paragraph the layout can
     // reach, and a paragraph without lines all the same gets an edit of its own.
     int asked = 0; // where the paragraphs end that the walk asked the layout for
+    const auto formatOf = [&](const QTextBlock &block) { return flow ? flow->format(block) : block.blockFormat(); };
+    const auto topOf = [&](const QTextBlock &block) { return flow ? flow->firstLineTop(block) : firstLineTop(block); };
+    const auto bottomOf = [&](const QTextBlock &block) {
+        return flow ? flow->lastLineBottom(block) : lastLineBottom(block);
+    };
+    // The top of one of a paragraph's first three lines.
+    const auto lineTopOf = [&](const QTextBlock &block, int line) {
+        if (line == 0)
+            return topOf(block);
+        return flow ? flow->lineTop(block, line) : block.layout()->position().y() + block.layout()->lineAt(line).y();
+    };
     const auto edit = [&](const QTextBlock &block, const std::function<void(QTextBlockFormat &)> &change) {
+        if (flow) {
+            QTextBlockFormat format = flow->format(block);
+            if (change)
+                change(format);
+            flow->setFormat(block, format);
+            changed = true;
+            return;
+        }
         QTextCursor cursor(block);
         if (undoable)
             cursor.joinPreviousEditBlock();
@@ -340,7 +564,7 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
         cursor.endEditBlock();
     };
     const auto ask = [&](const QTextBlock &block) {
-        if (!layingOut)
+        if (!layingOut || flow)
             return;
         firstLineTop(block);
         asked = std::max(asked, block.position() + block.length());
@@ -374,7 +598,7 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
     // two lines would stay. The paragraph's lines are placed afresh from where it would begin
     // without a break or space of the layout's own, so that one no longer needed goes.
     const auto controlWidows = [&](const QTextBlock &block) {
-        const QTextBlockFormat format = block.blockFormat();
+        const QTextBlockFormat format = formatOf(block);
         const bool derived = format.boolProperty(RichProperty::KeepBreak);
         const double shift = format.doubleProperty(RichProperty::WidowShift);
         const QTextBlock previous = block.previous();
@@ -386,9 +610,10 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
             && layout->lineCount() >= 2) {
             const double own = format.topMargin() - shift;
             const double unit = marginScale();
-            const double space = std::max(own, previous.blockFormat().bottomMargin()); // without the shift
-            const double start = derived ? lastLineBottom(previous) + space * unit
-                                         : layout->position().y() - (spaceBetween(previous, block) - space * unit);
+            const double space = std::max(own, formatOf(previous).bottomMargin()); // without the shift
+            const double between = std::max(formatOf(previous).bottomMargin(), format.topMargin()) * unit;
+            const double layoutTop = flow ? flow->layoutTop(block) : layout->position().y();
+            const double start = derived ? bottomOf(previous) + space * unit : layoutTop - (between - space * unit);
             const int n = layout->lineCount();
             QList<double> tops;
             QList<int> pages;
@@ -406,7 +631,7 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
             }
             const int first = pages.constFirst(), last = pages.constLast();
             const auto onPage = [&pages](int p) { return int(std::count(pages.cbegin(), pages.cend(), p)); };
-            const bool startsPage = pageOf(lastLineBottom(previous)) != first;
+            const bool startsPage = pageOf(bottomOf(previous)) != first;
             if (first != last && onPage(first) == 1) {
                 wantBreak = true;
             } else if (first != last && onPage(last) == 1) {
@@ -431,9 +656,9 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
     };
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         ask(block);
-        const bool derived = block.blockFormat().boolProperty(RichProperty::KeepBreak);
+        const bool derived = formatOf(block).boolProperty(RichProperty::KeepBreak);
         if (!keepsNext(block)) {
-            if (controlsWidows(block) || block.blockFormat().hasProperty(RichProperty::WidowShift))
+            if (controlsWidows(block) || formatOf(block).hasProperty(RichProperty::WidowShift))
                 controlWidows(block);
             else if (derived)
                 setBreak(block, false);
@@ -444,7 +669,7 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
         while (last.next().isValid() && keepsNext(last.next())) {
             last = last.next();
             ask(last);
-            if (last.blockFormat().boolProperty(RichProperty::KeepBreak))
+            if (formatOf(last).boolProperty(RichProperty::KeepBreak))
                 setBreak(last, false); // only the run's first paragraph moves
         }
         QTextBlock next = last.next();
@@ -461,35 +686,54 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
         if (!next.isValid() || doc->frameAt(next.position()) != doc->rootFrame() || !previous.isValid()) {
             if (derived)
                 setBreak(block, false);
-            if (block.blockFormat().hasProperty(RichProperty::WidowShift))
+            if (formatOf(block).hasProperty(RichProperty::WidowShift))
                 setShift(block, 0);
             block = last;
             continue;
         }
         ask(next);
-        // The text's last paragraph, which the run keeps with, first keeps its own lines together.
-        if (!next.next().isValid() && controlsWidows(next))
+        // The paragraph the run keeps with first keeps its own lines together where the run
+        // leaves it (a break of its own from before goes where no longer needed).
+        if (controlsWidows(next))
             controlWidows(next);
         // A paragraph that keeps with the next one goes over whole where the page would part
         // it from the next, as LibreOffice sets it, widow control or not.
-        if (block.blockFormat().hasProperty(RichProperty::WidowShift))
+        if (formatOf(block).hasProperty(RichProperty::WidowShift))
             setShift(block, 0);
-        const double top = firstLineTop(block);
-        const double end = firstLineBottom(next);
+        // The lines of the next paragraph that stand with its first: with widow control two (all
+        // three of three), as a page holds its first line only with them.
+        const QTextLayout *nextLayout = next.layout();
+        const int nextLines = nextLayout ? nextLayout->lineCount() : 0;
+        int withFirst = std::min(nextLines, 1);
+        if (controlsWidows(next) && nextLines >= 2)
+            withFirst = nextLines == 3 ? 3 : 2;
+        const double top = topOf(block);
+        double end = topOf(next);
+        for (int i = 0; i < withFirst; ++i)
+            end += nextLayout->lineAt(i).height();
         if (derived) {
-            // Still needed while the run and the next paragraph's first line would not fit
-            // below the paragraph before on its page.
-            const double from = lastLineBottom(previous) + previous.blockFormat().bottomMargin()
-                                + block.blockFormat().topMargin();
+            // Still needed while the run and those lines would not fit below the paragraph
+            // before on its page: its first line as far below that as the layout sets it (the
+            // space between the two as the layout scales it, its line within it).
+            const double space =
+                std::max(formatOf(previous).bottomMargin(), formatOf(block).topMargin()) * marginScale();
+            const double layoutTop = flow ? flow->layoutTop(block) : block.layout()->position().y();
+            const double from = bottomOf(previous) + space + (top - layoutTop);
             const int page = pageOf(from);
             if (from + (end - top) < page * sheet + textBottom - 1)
                 setBreak(block, false);
-        } else if (pageOf(top) != pageOf(firstLineTop(next)) && pageOf(lastLineBottom(previous)) == pageOf(top)
-                   && !(block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+        } else if (pageOf(top) != pageOf(lineTopOf(next, std::max(withFirst, 1) - 1))
+                   && pageOf(bottomOf(previous)) == pageOf(top)
+                   && !(formatOf(block).pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
             setBreak(block, true);
+            // Its break of its own, if any, goes where it now follows the run.
+            if (controlsWidows(next))
+                controlWidows(next);
         }
         block = last;
     }
+    if (flow && !flow->apply())
+        return setKeepBreaks(undoable, layingOut, false);
     return changed;
 }
 
@@ -654,9 +898,9 @@ RichTextDone RichDocument::read(QByteArrayView rtf, const std::function<PageSetu
             doc->setPageSize(pageSize);
         }
         loaded.m_layout = Layout::Pages;
-        // The keeps first, while the layout still goes down the text step by step as it is asked
-        // for: a break set lays out again only the paragraphs down to where the walk has looked,
-        // not every one below it.
+        // The keeps first: worked out on the flow of the paragraphs and set in one edit, or where
+        // the text holds tables, while the layout still goes down the text step by step as it is
+        // asked for (a break set lays out again only the paragraphs near it).
         loaded.setKeepBreaks(false, true);
         if (!withinLayout(loaded.m_body.get()))
             return Unexpected<RichTextError>{RichTextError::tooLong(maxPages(loaded.m_pageSetup.paperHeight))};

@@ -256,9 +256,11 @@ public:
     static void setUpTextDocument(QTextDocument *doc);
 
 private:
-    // keepWithNext(); `layingOut`: the body is laid out only as far as asked yet (a text just
-    // read), so that each break lays out again only the paragraphs near it.
-    bool setKeepBreaks(bool undoable, bool layingOut);
+    // keepWithNext(); `layingOut`: a text just read, its body laid out only as far as asked yet.
+    // There the breaks are worked out on the flow of its paragraphs where `workOut` and the text
+    // allow (one layout more, whatever the number of breaks); otherwise each break lays out again
+    // only the paragraphs near it.
+    bool setKeepBreaks(bool undoable, bool layingOut, bool workOut = true);
     RichTextDone read(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup, bool *kept);
     bool takeChangedParagraphs(RichDocument &loaded);
     QString registerPicture(QTextDocument *target, const PictureData &picture, const QImage &image);

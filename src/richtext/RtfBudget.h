@@ -98,11 +98,15 @@ constexpr double CellRunFactor = 3;
 // as LineHeightPerEm of it.
 constexpr double AdvancePerEm = 0.45;
 constexpr double LineHeightPerEm = 1.15;
-// A paragraph that keeps with the next ("\\keepn") costs KeepCost more: the keep layout asks
-// where it and the next paragraph fall and, where the two would part at a page's end, moves it
-// and lays out again the paragraphs it moves (1 000 chains of a heading, a subheading and a
-// text took 0.23 s, 0.13 s more than the same paragraphs without keeps; 9 000 of them 7.3 s).
+// A paragraph that keeps with the next ("\\keepn") costs KeepCost more: the keeps are worked
+// out on the flow of the paragraphs, a layout more however many breaks they set (chains of a
+// heading, a subheading and a text: 0.36 G instructions for 1 000, 3.6 G and 0.7 s for 9 000;
+// each break laid the rest out again before, 25 G and 5.3 s). In a text that holds a table
+// the keeps walk the layout itself, where each break lays out again the paragraphs below it:
+// there a keep costs TableKeepCost, the keeps before the first table too (5 000 such chains
+// after a table took 2.6 s, 2 500 of them 0.65 s).
 constexpr double KeepCost = 2;
+constexpr double TableKeepCost = 5;
 // A pending run of text is charged whenever it grows by BudgetChunk characters, not only at its
 // end: a text of one run (33 MB of words, or of hidden text) is refused where it goes beyond the
 // budget, not after it was read whole.
@@ -180,15 +184,13 @@ public:
     }
     bool cells(qint64 count)
     {
-        m_cells += count;
-        return spend(Kind::Cells, double(count * CellCost));
+        return tableKeeps(count) && spend(Kind::Cells, double(count * CellCost));
     }
     // Cells whose tables are not built: each costs the document at least one, as a cell or,
     // beyond the caps of tables, as a tab.
     bool cellsAtLeast(qint64 count)
     {
-        m_cells += count;
-        return spend(Kind::Cells, double(count));
+        return tableKeeps(count) && spend(Kind::Cells, double(count));
     }
     // A run of text that goes into the paragraph `tally` counts, placed as `place` tells, from
     // `from` on (the characters before were charged as the run grew): its tabs beyond
@@ -198,7 +200,7 @@ public:
     bool keep()
     {
         ++m_keeps;
-        return spend(Kind::Keeps, KeepCost);
+        return spend(Kind::Keeps, m_cells > 0 ? TableKeepCost : KeepCost);
     }
     // The end of the paragraph `tally` counts (an empty one holds a line of its font's height):
     // its lines and what they add to the pages.
@@ -222,6 +224,14 @@ private:
     // Whether `height` more twips of text still fit on the pages the layout holds.
     bool withinPages(double height, const ParagraphPlace &place);
 
+    // Counts `count` cells; the first makes the keeps so far cost what keeps in a text with a
+    // table do.
+    bool tableKeeps(qint64 count)
+    {
+        const bool first = m_cells == 0 && count > 0;
+        m_cells += count;
+        return !first || m_keeps == 0 || spend(Kind::Keeps, double(m_keeps) * (TableKeepCost - KeepCost));
+    }
     bool spend(Kind kind, double cost)
     {
         m_costs[size_t(kind)] += cost;

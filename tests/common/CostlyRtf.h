@@ -154,12 +154,16 @@ inline QByteArray hebrewWithDigits(int words)
 }
 
 // `chains` chains of a heading and a subheading that keep with the next paragraph ("\\keepn")
-// and a paragraph of text; without `keeps`, the same paragraphs keeping with nothing.
-inline QByteArray keepChains(int chains, bool keeps = true)
+// and a paragraph of text; without `keeps`, the same paragraphs keeping with nothing; with
+// `table`, after a table of one cell.
+inline QByteArray keepChains(int chains, bool keeps = true, bool table = false)
 {
     const QByteArray keep = keeps ? "\\keepn" : "";
-    return repeatedRtf(chains, "\\pard" + keep + "\\b Abschnitt %1\\b0\\par\r\n\\pard" + keep
-                                   + " Unterabschnitt\\par\r\n\\pard Ein Absatz Text.\\par\r\n");
+    QByteArray rtf = repeatedRtf(chains, "\\pard" + keep + "\\b Abschnitt %1\\b0\\par\r\n\\pard" + keep
+                                             + " Unterabschnitt\\par\r\n\\pard Ein Absatz Text.\\par\r\n");
+    if (table)
+        rtf.insert(rtf.indexOf("\\pard"), "\\trowd\\cellx3000\\intbl Zelle\\cell\\row\r\n");
+    return rtf;
 }
 
 // Words in one paragraph, `bytes` of them or so, hidden ("\\v") or not; then a visible "Ende".

@@ -681,11 +681,16 @@ private Q_SLOTS:
         QTest::newRow("Hebrew letters with digits, 200 000 words") << test::hebrewWithDigits(200000) << scripts << 0 << 0;
         QTest::newRow("Hebrew letters with digits, 2 000 words") << test::hebrewWithDigits(2000) << QString() << -1 << 0;
         // Paragraphs that keep with the next cost the keep layout its look at where they fall
-        // (9 000 chains took 7.3 s).
+        // (9 000 chains took 7.3 s), and more in a text with a table, where the keeps walk the
+        // layout itself (5 000 chains after a table 2.6 s), the keeps before the table too.
         const QString keeps = QStringLiteral("mit dem nächsten");
         QTest::newRow("keep chains, 9 000") << test::keepChains(9000) << keeps << 0 << 0;
         QTest::newRow("keep chains, 6 000") << test::keepChains(6000) << keeps << 0 << 0;
         QTest::newRow("keep chains, 3 000") << test::keepChains(3000) << QString() << -1 << 0;
+        QTest::newRow("keep chains after a table, 3 500") << test::keepChains(3500, true, true) << keeps << 0 << 0;
+        QByteArray tableAfter = test::keepChains(3500);
+        tableAfter.insert(tableAfter.lastIndexOf("\\pard"), "\\trowd\\cellx3000\\intbl Zelle\\cell\\row\r\n");
+        QTest::newRow("keep chains before a table, 3 500") << tableAfter << keeps << 0 << 0;
         // One run too large to read: refused by its size unread, or where it goes beyond the
         // budget, not after its whole parse (3.1 s), and hidden text named as what it is.
         QTest::newRow("words, 33 MB") << test::wordsOfSize(33 << 20, false) << QStringLiteral("MB groß") << 0 << 0;

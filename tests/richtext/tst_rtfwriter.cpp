@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -578,6 +580,114 @@ private Q_SLOTS:
         for (QTextBlock a = read.body()->begin(), b = edited.body()->begin(); a.isValid(); a = a.next(), b = b.next())
             QVERIFY2(RichDocument::firstLineTop(a) == RichDocument::firstLineTop(b) && a.layout()->lineCount() == b.layout()->lineCount(),
                      qPrintable(u"paragraph %1: %2"_qs.arg(a.blockNumber()).arg(a.text())));
+    }
+
+    // Generated sections (fixed seed) of one to three headings kept with the next paragraph
+    // and a text, in several font sizes, spaces above and below and line heights, some of the
+    // text with widow control, on A4 with the margins in twips (one layout pixel each). Judged
+    // by the page's own geometry: a chain of headings stands on one page with the first line
+    // of the paragraph it keeps with, and with its second (and third of three) where widow
+    // control keeps them with the first; it begins a new page only where, below the paragraph
+    // before it, it would not fit on that page; and no page holds a single line of a paragraph
+    // with widow control. Read whole, and set by an edit on the same text read without keeps,
+    // every paragraph stands at the same place, and the keeps set again change nothing.
+    void keepsOfGeneratedChains()
+    {
+        constexpr double Sheet = 16840, Top = 1417, Bottom = 1134;
+        QRandomGenerator random(119);
+        const auto pick = [&random](std::initializer_list<int> values) {
+            return *(values.begin() + random.bounded(int(values.size())));
+        };
+        const QByteArray words = "Ein Satz mit einigen Woertern, damit die Zeile voll wird und weiter geht. ";
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11907\\paperh16840\\margl1417"
+                         "\\margr1417\\margt1417\\margb1134\\pard\\plain\\f0\\fs22 Anfang\\par ";
+        for (int section = 0; section < 160; ++section) {
+            const int heads = 1 + random.bounded(3);
+            for (int h = 0; h < heads; ++h) {
+                rtf += "\\pard\\keepn\\fs" + QByteArray::number(pick({20, 24, 32, 44})) + "\\sb"
+                       + QByteArray::number(pick({0, 8, 24})) + "\\sa" + QByteArray::number(pick({0, 6, 16}));
+                const int sl = pick({0, 0, 360, -320, 300});
+                if (sl != 0)
+                    rtf += "\\sl" + QByteArray::number(sl) + (sl == 360 ? "\\slmult1" : "\\slmult0");
+                rtf += " Abschnitt " + QByteArray::number(section) + " " + words.repeated(random.bounded(2)) + "\\par ";
+            }
+            const int texts = 1 + random.bounded(5);
+            for (int t = 0; t < texts; ++t) {
+                const bool widows = random.bounded(2);
+                rtf += "\\pard\\fs22\\sa" + QByteArray::number(pick({0, 12})) + (widows ? "\\widctlpar " : " ");
+                rtf += words.repeated(1 + random.bounded(60) / 6) + "\\par ";
+            }
+        }
+        rtf += "\\pard\\fs22 Ende\\par}";
+        RichDocument read;
+        QVERIFY(read.setRtf(rtf));
+        const auto pageOf = [](double y) { return int(std::floor(y / Sheet)); };
+        const auto lineTop = [](const QTextBlock &b, int i) {
+            return b.layout()->position().y() + b.layout()->lineAt(i).y();
+        };
+        const auto lastBottom = [&](const QTextBlock &b) {
+            const int n = b.layout()->lineCount();
+            return lineTop(b, n - 1) + b.layout()->lineAt(n - 1).height();
+        };
+        const auto keeps = [](const QTextBlock &b) { return b.blockFormat().boolProperty(RichProperty::KeepNext); };
+        int moved = 0, kept = 0;
+        for (QTextBlock b = read.body()->begin(); b.isValid(); b = b.next()) {
+            const QString where = u"paragraph %1: %2"_qs.arg(b.blockNumber()).arg(b.text().left(20));
+            if (b.blockFormat().boolProperty(RichProperty::WidowControl) && b.layout()->lineCount() >= 2) {
+                QMap<int, int> onPage;
+                for (int i = 0; i < b.layout()->lineCount(); ++i)
+                    ++onPage[pageOf(lineTop(b, i))];
+                for (const int count : std::as_const(onPage))
+                    QVERIFY2(count >= 2, qPrintable(where));
+            }
+            if (!keeps(b) || keeps(b.previous()))
+                continue;
+            QTextBlock next = b;
+            while (keeps(next))
+                next = next.next();
+            // The lines of the next paragraph a page holds with its first: with widow control
+            // never its first alone, nor two of three.
+            const int lines = next.layout()->lineCount();
+            const bool widows = next.blockFormat().boolProperty(RichProperty::WidowControl);
+            const int withFirst = widows && lines >= 2 ? (lines == 3 ? 3 : 2) : 1;
+            const double top = lineTop(b, 0);
+            const double height = lineTop(next, withFirst - 1) + next.layout()->lineAt(withFirst - 1).height() - top;
+            QVERIFY(height < Sheet - Top - Bottom);
+            for (QTextBlock in = b; in != next.next(); in = in.next()) {
+                for (int i = 0; i < (in == next ? withFirst : in.layout()->lineCount()); ++i)
+                    QVERIFY2(pageOf(lineTop(in, i)) == pageOf(top), qPrintable(where));
+            }
+            // Sent to a new page by a break (not by its first line's not fitting, which leaves it
+            // at the page's top margin): it would not have fit below the paragraph before it, as
+            // far below it as it stands below the top margin now.
+            const QTextBlock previous = b.previous();
+            const int page = pageOf(lastBottom(previous));
+            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+                QCOMPARE(pageOf(top), page + 1);
+                const double space = top - pageOf(top) * Sheet - Top;
+                QVERIFY2(lastBottom(previous) + space + height > (page + 1) * Sheet - Bottom, qPrintable(where));
+                ++moved;
+            } else if (pageOf(top) == page) {
+                ++kept;
+            }
+        }
+        QVERIFY2(moved >= 10 && kept >= 10, qPrintable(u"%1 moved, %2 kept"_qs.arg(moved).arg(kept)));
+
+        RichDocument edited;
+        QVERIFY(edited.setRtf(QByteArray(rtf).replace("\\keepn", "")));
+        QTextBlockFormat keep;
+        keep.setProperty(RichProperty::KeepNext, true);
+        for (QTextBlock a = read.body()->begin(), b = edited.body()->begin(); a.isValid(); a = a.next(), b = b.next()) {
+            if (keeps(a))
+                QTextCursor(b).mergeBlockFormat(keep);
+        }
+        QVERIFY(edited.keepWithNext());
+        QVERIFY(!edited.keepWithNext());
+        QVERIFY(!read.keepWithNext());
+        QCOMPARE(read.layoutPages(), edited.layoutPages());
+        for (QTextBlock a = read.body()->begin(), b = edited.body()->begin(); a.isValid(); a = a.next(), b = b.next())
+            QVERIFY2(RichDocument::firstLineTop(a) == RichDocument::firstLineTop(b) && lastBottom(a) == lastBottom(b),
+                     qPrintable(u"paragraph %1: %2"_qs.arg(a.blockNumber()).arg(a.text().left(20))));
     }
 
     // Content made through the model (not read from RTF) survives as well.
