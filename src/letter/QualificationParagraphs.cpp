@@ -203,12 +203,11 @@ QString QualificationParagraphs::englishQualification(const Bewerbungsdaten &r, 
     // An unsolicited letter has asked whether a position is free: it is "such a position".
     // A pupil applies for an apprenticeship or an internship, not a position.
     const bool unsolicited = r.StellenAngebot == u"n";
-    const QString duty = s.SchuelerversionFlag == 1
-                             ? (s.PraktikumFlag == 1 ? (unsolicited ? QStringLiteral("such an internship") : QStringLiteral("this internship"))
-                                                     : (unsolicited ? QStringLiteral("such an apprenticeship")
-                                                                    : QStringLiteral("this apprenticeship")))
-                             : (unsolicited ? QStringLiteral("such a position") : QStringLiteral("this position"))
-                                   + (r.BerufsArt == 3 ? QStringLiteral(" of responsibility") : QString());
+    const QString place = s.SchuelerversionFlag != 1 ? QStringLiteral("position")
+                          : s.PraktikumFlag == 1     ? QStringLiteral("internship")
+                                                     : QStringLiteral("apprenticeship");
+    const QString duty = (unsolicited ? QString(u"such " + LetterRun::englishArticle(place) + u" ") : QStringLiteral("this "))
+                         + place + (s.SchuelerversionFlag != 1 && r.BerufsArt == 3 ? QStringLiteral(" of responsibility") : QString());
     const bool self = s.TextvarianteSelbstsicher == 1;
     QString text = u"Based on " + basis + u", ";
     if (good && !self)

@@ -1064,7 +1064,8 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             && !flat.contains(u"after my final examinations"_qs))
             found << u"a start typed as an event lost: "_qs + around(flat, flat.indexOf(u"start"_qs), 60);
         // Two trainings rated important: the key strengths name both, with a plural verb.
-        static const QRegularExpression training(u"The key strengths? that I possess for success in [^.]* (is|are) my training ([^.]*)\\."_qs);
+        static const QRegularExpression training(
+            u"The key strengths? that I possess for success in [^.]* (is|are) my training ([^.]*)\\."_qs);
         if (const auto m = training.match(flat); m.hasMatch() && c.pick[Apprenticeships] == 1
             && (m.captured(1) != u"are"_qs || !m.captured(2).contains(u"Industriekaufmann"_qs)
                 || !m.captured(2).contains(u"Bürokaufmann"_qs)))
