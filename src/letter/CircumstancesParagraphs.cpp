@@ -105,6 +105,18 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
         {u"nächstmöglich"_s, u"at the earliest possible date"_s},
         {u"frühestmöglich"_s, u"at the earliest possible date"_s},
         {u"nach den sommerferien"_s, u"after the summer holidays"_s},
+        // The events a pupil or graduate waits for: his own, so "my".
+        {u"nach den abschlussprüfungen"_s, u"after my final examinations"_s},
+        {u"nach meinen abschlussprüfungen"_s, u"after my final examinations"_s},
+        {u"nach der abschlussprüfung"_s, u"after my final examination"_s},
+        {u"nach meiner abschlussprüfung"_s, u"after my final examination"_s},
+        {u"nach den prüfungen"_s, u"after my examinations"_s},
+        {u"nach dem abitur"_s, u"after my Abitur"_s},
+        {u"nach meinem abitur"_s, u"after my Abitur"_s},
+        {u"nach meinem schulabschluss"_s, u"after leaving school"_s},
+        {u"nach der schule"_s, u"after leaving school"_s},
+        {u"nach der kündigungsfrist"_s, u"after my notice period"_s},
+        {u"nach ablauf der kündigungsfrist"_s, u"once my notice period has ended"_s},
         {u"nach den herbstferien"_s, u"after the autumn holidays"_s},
         {u"nach den osterferien"_s, u"after the Easter holidays"_s},
         {u"nach den winterferien"_s, u"after the winter holidays"_s},
@@ -667,8 +679,9 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             if (!when.english.isEmpty())
                 return QString(u"I could start " + W + u" " + when.english + u". ");
             const QString translated = english(when);
-            // Not "I would be glad": a pupil's closing sentence begins "I would be very pleased".
-            return translated.isEmpty() ? QString(u"I am glad to agree on a start date for " + W + u" with you. ")
+            // An arrangement still to come takes the conditional; not "glad" or "pleased": a
+            // pupil's closing sentence begins "I would be very pleased".
+            return translated.isEmpty() ? QString(u"I would be happy to agree on a start date for " + W + u" with you. ")
                                         : QString(u"My earliest possible start date for " + W + u" is " + translated + u". ");
         };
         texts[0] = u"I could start " + W + (yes(r.Frei) ? QStringLiteral(" at once. ") : QStringLiteral(" at the next possible date. "));
@@ -677,7 +690,9 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         texts[3] = could(pupilStart);
     } else if (s.AusgabeSprache == u"EN") {
         // "after notice period" of the library gets its article.
-        texts[0] = QStringLiteral("I could start work at short notice. ");
+        // Free at once: "immediately"; "at short notice" is "kurzfristig".
+        texts[0] = yes(r.Frei) ? QStringLiteral("I could start work immediately. ")
+                               : QStringLiteral("I could start work at short notice. ");
         const QString translated = english(start);
         texts[1] = start.english.startsWith(u"from ") ? QString(u"I am available " + start.english + u". ")
                    : !start.english.isEmpty()            ? QString(u"I could start work " + start.english + u". ")

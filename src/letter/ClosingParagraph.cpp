@@ -125,7 +125,7 @@ QString ClosingParagraph::englishClosingSentence(const Bewerbungsdaten &r, const
                                                   : QStringLiteral("As I consider the advertised position my career goal");
     return goal
            + u", I am looking forward to the opportunity of a personal interview to convince you of my skills and high "
-             u"motivation for this role. I am confident that I could provide value to you and your customers as a "
+             u"motivation for this role. I am confident that I could provide value to you and your organisation as a "
              u"member of your team.";
 }
 

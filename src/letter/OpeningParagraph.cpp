@@ -390,12 +390,13 @@ QString positionTitle(const Bewerbungsdaten &r, const OpeningParagraph::Translat
     return JobTitle::advertised(r.Beruf).trimmed();
 }
 
-// The job applied for after a noun: " as an industrial clerk", " in the occupation of
-// Tischler/in", nothing when no title was given.
+// The job applied for after a noun: " as an industrial clerk", " as Tischler/in" (a title for
+// every gender names the position, so it stands without an article, and without the advert's
+// mark of the genders where no advert is quoted), nothing when no title was given.
 QString englishAs(const Bewerbungsdaten &r, const OpeningParagraph::Translate &translate)
 {
-    if (const QString position = positionTitle(r, translate); !position.isEmpty())
-        return u" in the occupation of " + position;
+    if (!positionTitle(r, translate).isEmpty())
+        return u" as " + JobTitle::own(r.Beruf).trimmed();
     const QString job = englishWords(JobTitle::own(r.Beruf), translate);
     return job.isEmpty() ? QString() : QString(u" as " + LetterRun::englishArticle(job) + u" " + job);
 }

@@ -201,8 +201,13 @@ QString QualificationParagraphs::englishQualification(const Bewerbungsdaten &r, 
     if ((f.internship || f.studies) && f.career)
         basis = QStringLiteral("my education and my professional career");
     // An unsolicited letter has asked whether a position is free: it is "such a position".
-    const QString duty = (r.StellenAngebot == u"n" ? QStringLiteral("such a position") : QStringLiteral("this position"))
-                         + (r.BerufsArt == 3 ? QStringLiteral(" of responsibility") : QString());
+    // A pupil applies for an apprenticeship or an internship, not a position.
+    const bool unsolicited = r.StellenAngebot == u"n";
+    const QString place = s.SchuelerversionFlag != 1 ? QStringLiteral("position")
+                          : s.PraktikumFlag == 1     ? QStringLiteral("internship")
+                                                     : QStringLiteral("apprenticeship");
+    const QString duty = (unsolicited ? QString(u"such " + LetterRun::englishArticle(place) + u" ") : QStringLiteral("this "))
+                         + place + (s.SchuelerversionFlag != 1 && r.BerufsArt == 3 ? QStringLiteral(" of responsibility") : QString());
     const bool self = s.TextvarianteSelbstsicher == 1;
     QString text = u"Based on " + basis + u", ";
     if (good && !self)
@@ -527,10 +532,11 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         const QString typed = german.trimmed();
         return translate && !typed.isEmpty() ? translate(typed) : typed;
     };
-    QString apprenticeship;
+    // Every apprenticeship rated important: the letter names all the CV holds, as the German does.
+    QStringList apprenticeships;
     for (int i = 0; i < 4; ++i) {
         if (r.*LetterFields::WerdegangAusbildung[i] == u"j" && !(r.*LetterFields::AusbildungBezeichnung[i]).trimmed().isEmpty())
-            apprenticeship = r.*LetterFields::AusbildungBezeichnung[i];
+            apprenticeships << english(r.*LetterFields::AusbildungBezeichnung[i]);
     }
     QString studies;
     for (int i = 0; i < 2; ++i) {
@@ -540,24 +546,31 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         const QString uni = english(r.*LetterFields::Uni[i]);
         const QString town = (r.*LetterFields::StOrt[i]).trimmed();
         if (!uni.isEmpty())
-            studies += u" at the " + uni + (town.isEmpty() || uni.contains(town) ? QString() : QString(u" " + town));
+            studies += u" from the " + uni + (town.isEmpty() || uni.contains(town) ? QString() : QString(u" " + town));
     }
     // The strength named: the degree before the apprenticeship, as the library ranks them.
     QString strength;
-    if (!apprenticeship.isEmpty()) {
-        const QString job = english(apprenticeship);
+    if (!apprenticeships.isEmpty()) {
         // "training": the qualification sentence before may already name "my vocational training".
-        strength = u"my training as " + LetterRun::englishArticle(job) + u" " + job;
+        QStringList as;
+        for (const QString &job : std::as_const(apprenticeships))
+            as << u"as " + LetterRun::englishArticle(job) + u" " + job;
+        strength = u"my training " + LetterRun::listed(as, u" and ");
     }
     if (!studies.isEmpty())
         strength = studies;
+    // An unsolicited letter named no position "this" could point back to; not "such a position"
+    // either, which the qualification sentence just before has said.
+    const QString position = r.StellenAngebot == u"n" ? QStringLiteral("such a role") : QStringLiteral("this position");
     QString text;
-    // "required" of the library is mended to "acquired"; its verb agrees with what it names.
+    // "required" of the library is mended ("gained"); its verb agrees with what it names.
     if (!studies.isEmpty() && !kept.LetzterArbeitgeber.isEmpty())
-        text = u"The key strengths that I possess for success in this position are " + studies
-               + u" and the professional experience and practice I have acquired in this field. ";
+        text = u"The key strengths that I possess for success in " + position + u" are " + studies
+               + u" and the professional experience I have gained in this field. ";
+    else if (studies.isEmpty() && apprenticeships.size() > 1)
+        text = u"The key strengths that I possess for success in " + position + u" are " + strength + u". ";
     else if (!strength.isEmpty())
-        text = u"The key strength that I possess for success in this position is " + strength + u". ";
+        text = u"The key strength that I possess for success in " + position + u" is " + strength + u". ";
 
     // The job and its own employer: the last important job need not be the most recent one.
     const QString L = english(kept.LetzteWichtigeTaetigkeit);
@@ -584,15 +597,19 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         // The tasks are the typed tasks; the field of work is a sentence of its own.
         // Tasks left in German are one entry of the applicant's: its own "und" stays German.
         QString tasks = english(r.Aufgabe);
-        if (tasks == r.Aufgabe.trimmed())
+        const bool untranslated = tasks == r.Aufgabe.trimmed();
+        if (untranslated)
             tasks = ValueFrames::englishTasks(tasks);
         const QString field = english(r.Gebiet);
         QString area = english(r.Bereich);
         if (area == r.Bereich.trimmed())
             area = englishRegion(area);
+        // Tasks left in German that are no noun ("Kunden beraten") stand after a colon, which holds
+        // any wording, as the German letter puts them.
+        const bool listed = untranslated && ValueFrames::tasksObject(r.Aufgabe.trimmed()).isEmpty();
         if (!tasks.isEmpty())
             text += (current ? QStringLiteral("My main tasks include ") : QStringLiteral("My main tasks included "))
-                    + ValueFrames::withFullStop(tasks) + u" ";
+                    + (listed ? QStringLiteral("the following: ") : QString()) + ValueFrames::withFullStop(tasks) + u" ";
         if (!field.isEmpty())
             text += (current ? QStringLiteral("My field of work is ") : QStringLiteral("My field of work was "))
                     + ValueFrames::withFullStop(field) + u" ";

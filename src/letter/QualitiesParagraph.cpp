@@ -16,24 +16,26 @@ QString englishPeopleSkills(const Bewerbungsdaten &r)
 {
     const bool people = yes(r.Geschick) || yes(r.Verhandlung);
     const bool assertive = yes(r.Durchsetzung);
+    // An unsolicited letter named no job that "this" could point back to.
+    const QString job = r.StellenAngebot == u"n" ? QStringLiteral("such work") : QStringLiteral("this job");
     QString text;
     // The library's "You will find that I present …" is mended: one has or brings a skill.
     if (people && assertive)
-        text = QStringLiteral("I have strong communication skills along with the assertiveness this job requires. ");
+        text = u"I have strong communication skills along with the assertiveness " + job + u" requires. ";
     else if (people)
-        text = QStringLiteral("I have the strong communication skills this job requires. ");
+        text = u"I have the strong communication skills " + job + u" requires. ";
     else if (assertive)
-        text = QStringLiteral("I bring the assertiveness this job requires. ");
+        text = u"I bring the assertiveness " + job + u" requires. ";
     if (!assertive)
         return text;
-    // The further attributes that follow the assertiveness: those that were ticked.
+    // The further attributes that follow the assertiveness: those that were ticked, all nouns.
     QStringList further;
     if (yes(r.Engagement))
         further << QStringLiteral("personal commitment");
     if (yes(r.Eigenverantwortung))
-        further << QStringLiteral("assuming responsibility");
+        further << QStringLiteral("a sense of responsibility");
     if (yes(r.Zuverlaessigkeit))
-        further << QStringLiteral("being reliable");
+        further << QStringLiteral("reliability");
     if (further.isEmpty())
         return text;
     QString named = LetterRun::listed(further, u" and ");

@@ -116,7 +116,7 @@ QString firstJob(bool english)
 {
     if (english)
         return s(u"This is my first position after my training. Working in your organisation would be the best possible start "
-                 u"to my professional life for me. I would be glad to prove my strong motivation to you.");
+                 u"to my professional life for me. I would be glad to demonstrate my motivation to you.");
     return s(u"Dies ist meine erste Stelle nach meiner Ausbildung. In der Mitarbeit in Ihrer Firma sehe ich für "
              u"mich den bestmöglichen Einstieg ins Berufsleben. Ich würde mich freuen, wenn ich meine hohe "
              u"Motivation bei Ihnen unter Beweis stellen darf.");
@@ -129,14 +129,14 @@ QString unemployed(bool betriebsbedingt, bool eigeneKuendigung, bool english)
         if (eigeneKuendigung)
             return s(u"Having resigned from my last position, I am currently unfortunately without work. The reasons are "
                      u"personal, and I will be glad to explain them to you in person. I look forward to a new challenge and "
-                     u"see excellent prospects for myself in working for your organisation. I will be glad to prove my strong "
+                     u"see excellent prospects for myself in working for your organisation. I would be glad to demonstrate my "
                      u"motivation to you.");
         if (betriebsbedingt)
             return s(u"As my position was made redundant, I am currently unfortunately without work and look forward to a new "
-                     u"challenge. I see excellent prospects in working for your organisation. I will be glad to prove my strong "
+                     u"challenge. I see excellent prospects in working for your organisation. I would be glad to demonstrate my "
                      u"motivation to you.");
         return s(u"I am currently without work and look forward to a new challenge. I see excellent prospects in working for "
-                 u"your organisation. I can assure you that I will prove my strong motivation to you.");
+                 u"your organisation. I can assure you that I will demonstrate my strong motivation to you.");
     }
     if (eigeneKuendigung)
         return s(u"Auf Grund meiner eigenen Kündigung bin ich zurzeit leider arbeitslos. Die Gründe liegen im "
@@ -158,9 +158,9 @@ QString jobChange(bool I, bool E, bool A, bool english)
         // The post the applicant holds is named once as "current post" and the tasks as "present
         // tasks": no word of the opening sentence comes back in the next.
         const QString commonEn = s(u"Although I carry out my present tasks successfully and enjoy a good working "
-                                   u"environment, I would like to take this opportunity. I look forward to a new challenge "
-                                   u"and see excellent prospects for myself in working for your organisation. I will be "
-                                   u"glad to prove my strong motivation.");
+                                   u"environment, I would like to seize this opportunity. I look forward to a new challenge "
+                                   u"and see excellent prospects for myself in working for your organisation. I would be "
+                                   u"glad to demonstrate my motivation.");
         QString text;
         if (I)
             text = s(u"The position would give me the range of tasks I am looking for, which my current post offers only "

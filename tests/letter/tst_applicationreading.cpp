@@ -297,6 +297,15 @@ private Q_SLOTS:
         QVERIFY2(reasons.contains(u"career step"_qs), qPrintable(reasons));
         for (const QString &stem : {u"offer"_qs, u"present"_qs})
             QVERIFY2(reasons.count(stem) <= 1, qPrintable(stem + u" twice in: "_qs + reasons));
+        // No sentence breaks off ("take this opportunity" wants what for), an offer still to be
+        // taken up is conditional, and the letter's employer need have no customers.
+        static const QRegularExpression brokenOff(u"\\btake this opportunity(?! to)"_qs);
+        static const QRegularExpression willBeGlad(u"\\bI will be glad to prove\\b"_qs);
+        for (const QString &document : {cv, page, text}) {
+            QVERIFY2(!document.contains(brokenOff), qPrintable(document));
+            QVERIFY2(!document.contains(willBeGlad), qPrintable(document));
+        }
+        QVERIFY2(!text.contains(u"your customers"_qs), qPrintable(text));
     }
 };
 

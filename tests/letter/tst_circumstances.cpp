@@ -545,7 +545,7 @@ private Q_SLOTS:
         r.Vertraulich = u"n"_qs;
         QVERIFY(w.window.OK());
         text = w.finalText();
-        QVERIFY(text.contains(u"\\par \r\nI could start work at short notice. \r\n\\par "_qs));
+        QVERIFY(text.contains(u"\\par \r\nI could start work immediately. \r\n\\par "_qs));
         QVERIFY(!text.contains(u"confidential"_qs));
         QVERIFY(!text.contains(u"Lebenslauf"_qs));
     }

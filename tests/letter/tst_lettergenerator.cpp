@@ -382,7 +382,7 @@ private Q_SLOTS:
         QVERIFY(w.translatedOK());
         QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting, and I am sure that my education, professional career and experience make me a competitive candidate for the role, not least because I see new fields of work and new tasks as a welcome challenge. \r\n"_qs));
         QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
-        QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree in EN[BWL] at the EN[Universität] Mannheim and the professional experience and practice I have acquired in this field. Most recently I worked as an EN[Controller] at Alpha AG."_qs));
+        QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree in EN[BWL] from the EN[Universität] Mannheim and the professional experience I have gained in this field. Most recently I worked as an EN[Controller] at Alpha AG."_qs));
         QVERIFY(!w.finalText().contains(u"Praktika"_qs));
     }
 

@@ -662,6 +662,12 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
          QRegularExpression(u"(bringe ich (immer |gerne )?ein|übernehme ich gerne|bin ich gewohnt) und [^.]* und "_qs)},
         {"the English challenge of \"fields of activities and issues\"", QRegularExpression(u"activities and issues"_qs)},
         {"\"Mrs.\"", QRegularExpression(u"\\bMrs\\."_qs)},
+        {"a future arrangement in the present", QRegularExpression(u"\\bI am glad to agree\\b"_qs)},
+        {"the stilted \"in the occupation of\"", QRegularExpression(u"in the occupation of"_qs)},
+        {"a degree \"at\" its university, \"experience and practice\"",
+         QRegularExpression(u"my degree in [^.]* at the |experience and practice"_qs)},
+        {"a list of nouns and gerunds", QRegularExpression(u"assuming responsibility|being reliable"_qs)},
+        {"customers for any employer", QRegularExpression(u"you and your customers"_qs)},
         // One has or brings a skill; one does not "present" it.
         {"a skill \"presented\"", QRegularExpression(u"\\bI present\\b"_qs)},
         // The German "Dann" after a question is "If so".
@@ -1004,9 +1010,11 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         // The tasks are the tasks typed, not the field of work: one German entry, whose own "und"
         // stays German, without the German article typed before it.
         static const QRegularExpression tasks(u"My main tasks include(d)? "_qs);
+        // Tasks that are no noun ("Kunden beraten") stand after a colon, as in German.
         static const QRegularExpression typedArticle(u"^(die|der|das) "_qs, QRegularExpression::CaseInsensitiveOption);
-        if (const auto m = tasks.match(flat);
-            m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(QString(c.task().typed).remove(typedArticle).trimmed()))
+        const QString typedTasks = (c.task().written.isEmpty() ? u"the following: "_qs : QString())
+                                   + QString(c.task().typed).remove(typedArticle).trimmed();
+        if (const auto m = tasks.match(flat); m.hasMatch() && !flat.mid(m.capturedEnd()).startsWith(typedTasks))
             found << u"English tasks that are not the tasks typed: "_qs + around(flat, m.capturedStart(), 60);
         // A region that takes its article in German takes "the" in English ("the Altstadt", "the
         // Saarland"); a name without one stands bare ("Bayern").
@@ -1040,6 +1048,28 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         // "I should be grateful".
         if (flat.contains(u"I should be grateful"_qs) && flat.contains(u"Sincerely"_qs))
             found << u"British and American in one letter: \"I should be grateful\" … \"Sincerely\""_qs;
+        // A pupil applies for an apprenticeship or an internship, and an unsolicited letter names
+        // no position that "this" could point back to.
+        static const QRegularExpression placeWord(u"\\b(this|such a) position\\b"_qs);
+        if (c.pupil() && flat.contains(placeWord))
+            found << u"a pupil's place called a position: "_qs + around(flat, flat.indexOf(placeWord), 40);
+        static const QRegularExpression thisJob(u"\\bthis (position|job)\\b"_qs);
+        if (!c.offer() && flat.contains(thisJob))
+            found << u"an unsolicited letter's \"this\" pointing to no job: "_qs + around(flat, flat.indexOf(thisJob), 40);
+        // Free at once is "immediately"; "at short notice" is "kurzfristig".
+        if (c.pick[StartRoute] == 3 && flat.contains(u"at short notice"_qs))
+            found << u"\"sofort\" as \"at short notice\""_qs;
+        // A start typed as an event is the applicant's date: it stays in the letter.
+        if (c.start() == u"nach den Abschlussprüfungen"_qs && c.pick[StartRoute] != 3
+            && !flat.contains(u"after my final examinations"_qs))
+            found << u"a start typed as an event lost: "_qs + around(flat, flat.indexOf(u"start"_qs), 60);
+        // Two trainings rated important: the key strengths name both, with a plural verb.
+        static const QRegularExpression training(
+            u"The key strengths? that I possess for success in [^.]* (is|are) my training ([^.]*)\\."_qs);
+        if (const auto m = training.match(flat); m.hasMatch() && c.pick[Apprenticeships] == 1
+            && (m.captured(1) != u"are"_qs || !m.captured(2).contains(u"Industriekaufmann"_qs)
+                || !m.captured(2).contains(u"Bürokaufmann"_qs)))
+            found << u"one of two trainings named: "_qs + m.captured();
         // Still employed, the job told in the past tense is placed before the present one.
         if (flat.contains(u"currently employed"_qs) && flat.contains(u"Previously I worked"_qs))
             found << u"an employed applicant's job told as his past: "_qs

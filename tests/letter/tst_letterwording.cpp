@@ -363,11 +363,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("two") << u"Begehung von Pflegeheimen und Beratung der Hygienebeauftragten"_qs
                              << u"Begehung von Pflegeheimen und Beratung der Hygienebeauftragten."_qs;
-        QTest::newRow("three") << u"Beratung, Verkauf und Kassieren"_qs << u"Beratung, Verkauf und Kassieren."_qs;
+        // Entries that are no noun phrase stand after a colon, which holds any wording.
+        QTest::newRow("three") << u"Beratung, Verkauf und Kassieren"_qs
+                               << u"the following: Beratung, Verkauf und Kassieren."_qs;
         QTest::newRow("one entry with und") << u"Pflege und Betreuung der Bewohner"_qs << u"Pflege und Betreuung der Bewohner."_qs;
         QTest::newRow("sowie") << u"Wareneingang sowie Inventur"_qs << u"Wareneingang sowie Inventur."_qs;
         QTest::newRow("a pair") << u"Lohn- und Gehaltsabrechnung"_qs << u"Lohn- und Gehaltsabrechnung."_qs;
-        QTest::newRow("one") << u"Kunden beraten"_qs << u"Kunden beraten."_qs;
+        QTest::newRow("one") << u"Kunden beraten"_qs << u"the following: Kunden beraten."_qs;
         QTest::newRow("with its article") << u"die Leitung der Buchhaltung"_qs << u"Leitung der Buchhaltung."_qs;
         QTest::newRow("each with its article") << u"Die Pflege und die Betreuung der Bewohner"_qs
                                                << u"Pflege und Betreuung der Bewohner."_qs;

@@ -299,14 +299,15 @@ private Q_SLOTS:
         // One strength "is", two "are"; an apprenticeship is named as one, not by its title alone.
         const QString one = u"The key strength that I possess for success in this position is "_qs;
         const QString two = u"The key strengths that I possess for success in this position are "_qs;
-        QTest::newRow("apprenticeship") << u"a"_qs << QString() << QString() << false
-                                        << QString(one + u"my training as a Bäcker. ");
+        // Two trainings rated are both named, as the CV holds them.
+        QTest::newRow("apprenticeships") << u"a"_qs << QString() << QString() << false
+                                         << QString(two + u"my training as a Koch and as a Bäcker. ");
         QTest::newRow("studies") << u"as"_qs << QString() << QString() << false
-                                 << QString(one + u"my degree in BWL at the Universität Köln. ");
+                                 << QString(one + u"my degree in BWL from the Universität Köln. ");
         // "required", "At last" and "specialized on" of the library are mended.
         QTest::newRow("studies and a job, employed")
             << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << false
-            << QString(two + u"my degree in BWL at the Universität Köln and the professional experience and practice I have acquired in this field. "
+            << QString(two + u"my degree in BWL from the Universität Köln and the professional experience I have gained in this field. "
                        + u"At present I am working as a Koch at the Hotel. My field of work is Küche. My area of operation is the Kantine. ");
         QTest::newRow("the latest job, ended") << QString() << u"Koch/Hotel/1/1"_qs << u"n"_qs << false
                                                << u"Most recently I worked as a Koch at the Hotel. My field of work was Küche. My area of operation was the Kantine. "_qs;
@@ -321,10 +322,10 @@ private Q_SLOTS:
                                         << u"Previously I worked as a Disponent at the Spedition Kurz. My field of work was Küche. My area of operation was the Kantine. "_qs;
         // The applicant's German words go to the translation; names and places do not.
         QTest::newRow("translated") << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << true
-                                    << QString(two + u"my degree in EN[BWL] at the EN[Universität] Köln and the professional experience and practice I have acquired in this field. "
+                                    << QString(two + u"my degree in EN[BWL] from the EN[Universität] Köln and the professional experience I have gained in this field. "
                                                + u"At present I am working as an EN[Koch] at the Hotel. My field of work is EN[Küche]. My area of operation is EN[Kantine]. ");
-        QTest::newRow("apprenticeship translated") << u"a"_qs << QString() << QString() << true
-                                                   << QString(one + u"my training as an EN[Bäcker]. ");
+        QTest::newRow("apprenticeships translated") << u"a"_qs << QString() << QString() << true
+                                                    << QString(two + u"my training as an EN[Koch] and as an EN[Bäcker]. ");
     }
 
     void keyStrengths()

@@ -131,10 +131,10 @@ private Q_SLOTS:
             << u"I have strong communication skills along with the assertiveness this job requires. "_qs;
         QTest::newRow("English, assertive, commitment and reliability")
             << u"dez"_qs << 2 << 0 << 0 << true
-            << u"I bring the assertiveness this job requires. Personal commitment and being reliable are further essential attributes that make me confident that I will meet your requirements. "_qs;
+            << u"I bring the assertiveness this job requires. Personal commitment and reliability are further essential attributes that make me confident that I will meet your requirements. "_qs;
         QTest::newRow("English, assertive and responsibility")
             << u"dr"_qs << 2 << 0 << 0 << true
-            << u"I bring the assertiveness this job requires. Assuming responsibility is a further essential attribute that makes me confident that I will meet your requirements. "_qs;
+            << u"I bring the assertiveness this job requires. A sense of responsibility is a further essential attribute that makes me confident that I will meet your requirements. "_qs;
         QTest::newRow("nothing chosen") << u"zu"_qs << 0 << 0 << 0 << false << QString();
     }
 
