@@ -1,6 +1,7 @@
 #include "letter/QualitiesParagraph.h"
 
 #include "letter/LetterRun.h"
+#include "letter/OpeningParagraph.h"
 
 namespace kd {
 
@@ -175,10 +176,10 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
                                                  "mit der Teamarbeit stehen. ")
                                 : QString());
     }
-    // An unsolicited letter named no position that "diese" could point back to.
-    if (r.StellenAngebot == u"n")
-        text.replace(QStringLiteral("diese Tätigkeit"), QStringLiteral("eine solche Tätigkeit"))
-            .replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("eine solche Führungsfunktion"));
+    // "diese" points back to the job the opening named; where it named none, the work is meant.
+    if (!OpeningParagraph::namesJob(r))
+        text.replace(QStringLiteral("diese Tätigkeit"), QStringLiteral("eine Tätigkeit in Ihrem Haus"))
+            .replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("eine Führungsfunktion in Ihrem Haus"));
     return text;
 }
 
