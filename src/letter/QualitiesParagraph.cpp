@@ -242,10 +242,11 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
         const int segment = r.BerufsSegment;
         if (segment == 1 || segment == 5)
             text = u"Ich möchte auf jeden Fall eine gute Ausbildung absolvieren." + effort;
-        // "vorstellen" wants a complement ("so vorgestellt"): the wish is meant. The reason that
-        // follows takes "Weil", not a second "Da" in a row.
+        // "vorstellen" wants a complement ("so vorgestellt"): the wish is meant, and it is the
+        // trade the opening named, not an internship's work told since. The reason that follows
+        // takes "Weil", not a second "Da" in a row.
         if (segment == 2 || segment == 3 || segment == 4)
-            text = u"Da ich mir diese berufliche Tätigkeit schon immer gewünscht habe, bin ich bestrebt, eine gute "
+            text = u"Da ich mir diesen Beruf schon immer gewünscht habe, bin ich bestrebt, eine gute "
                    u"Ausbildung zu absolvieren."
                    + QString(effort).replace(QStringLiteral(" Da ich"), QStringLiteral(" Weil ich"));
         if (s.PraktikumFlag == 1)

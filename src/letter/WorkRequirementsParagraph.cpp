@@ -41,7 +41,7 @@ QString WorkRequirementsParagraph::text(const Bewerbungsdaten &r)
 
     QString text;
     if (!adjectives.isEmpty())
-        text = u"Ich bin " + LetterRun::listed(adjectives) + (pointsSentence.isEmpty() ? QStringLiteral(".") : QString(u", und " + pointsSentence));
+        text = u"Ich bin " + LetterRun::listed(adjectives) + (pointsSentence.isEmpty() ? QStringLiteral(".") : QString(u"; " + pointsSentence));
     else if (!pointsSentence.isEmpty())
         text = pointsSentence.at(0).toUpper() + pointsSentence.mid(1);
 

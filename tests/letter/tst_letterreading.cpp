@@ -693,6 +693,9 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"\"oder besser\" for \"oder sogar\"", QRegularExpression(u"oder besser übertreffen"_qs)},
         {"a past participle with present tasks", QRegularExpression(u"erledigten Hauptaufgaben umfassen"_qs)},
         {"requirements quoted as \"Punkte\"", QRegularExpression(u"Die Punkte „"_qs)},
+        {"a language mastered as the reason to learn more", QRegularExpression(u"zumal ich [^.]* fließend beherrsche"_qs)},
+        // A pupil's wish is the trade the opening named, not the internship told since.
+        {"\"diese berufliche Tätigkeit\" after an internship", QRegularExpression(u"diese berufliche Tätigkeit"_qs)},
         {"\"Wirkungskreis, bei dem\"", QRegularExpression(u"Wirkungskreis suche, bei dem"_qs)},
         {"a plural verb after \"Eine meiner\"", QRegularExpression(u"Eine meiner \\p{L}+ sind"_qs)},
         {"straight quotes", QRegularExpression(u"(^|[\\s(])['\"][^'\"\\n]{1,60}['\"](?=[\\s.,;:!?)]|$)"_qs)},
@@ -1087,6 +1090,11 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         static const QRegularExpression germanPreposition(u"\\bat (the )?(bei|beim|im|am)\\b"_qs);
         if (const auto m = germanPreposition.match(flat); m.hasMatch())
             found << u"a German preposition after \"at\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
+    }
+    // One connective once in a letter: "Darüber hinaus …", "Darüber hinaus …" reads as a list.
+    for (const QString &connective : {u"Darüber hinaus"_qs, u"Außerdem"_qs, u"Zudem"_qs}) {
+        if (german && flat.count(connective) > 1)
+            found << u"\""_qs + connective + u"\" more than once: "_qs + around(flat, flat.lastIndexOf(connective), connective.size());
     }
     if (flat.contains(u"liegt bei "_qs))
         ++exercised[u"amount"_qs];
