@@ -80,6 +80,22 @@ struct Start
 
 QString englishPeriod(const QString &typed);
 
+// "zur Verfügung stehen" at a time means then only: a month, a season, a part of a month, a
+// calendar week or a year is the time from which the applicant is free ("Ab Anfang Mai 2027
+// stehe ich …"). Words with their own preposition ("zum nächstmöglichen Zeitpunkt", "nach
+// Vereinbarung", "in drei Monaten", "ab sofort") keep it.
+QString availableFrom(const QString &german)
+{
+    static const QRegularExpression from(
+        u"^(?:im Jahr |im |ab )?((?:anfang|mitte|ende|frühjahr|frühling|sommer|herbst|winter|januar|februar|märz|april|mai|"
+        u"juni|juli|august|september|oktober|november|dezember|der |dem |\\d{4}\\b).*)$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = from.match(german);
+    if (!m.hasMatch())
+        return u"Ich stehe Ihnen " + german + u" gerne zur Verfügung.";
+    return u"Ab " + m.captured(1) + u" stehe ich Ihnen gerne zur Verfügung.";
+}
+
 Start readStart(const QString &typed, bool american, const DateForms &forms)
 {
     Start start;
@@ -472,7 +488,7 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
     case 3:
         return named
                + u"Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir "
-                 u"passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich "
+                 u"passt und dass ich dort Ihre Erwartungen erfüllen oder sogar übertreffen kann. Deshalb würde ich "
                  u"mich gerne mit Ihnen darüber austauschen.";
     // Variant 4's "... und nach der Einarbeitungszeit das Gehalt fair anzupassen" has the
     // applicant adjust the salary: it is adjusted.
@@ -503,8 +519,8 @@ QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
     static const char16_t *const rows[7][3] = {
         {u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, in dem ich meine Kenntnisse und "
          u"Fähigkeiten unter Beweis stellen kann.",
-         u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen "
-         u"gefunden habe, und würde mich mit voller Kraft für dieses Ziel einsetzen.",
+         u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin überzeugt, dass ich ihn bei "
+         u"Ihnen finde, und würde mich mit voller Kraft für Ihr Haus einsetzen.",
          u"Warum bewerbe ich mich? Ich suche eine neue Herausforderung mit Perspektive, bei der ich meine Kenntnisse und "
          u"Fähigkeiten unter Beweis stellen kann!"},
         {u"Als Grund für meine Bewerbung möchte ich angeben, dass die von Ihnen angebotene Stelle für mich einen beruflichen "
@@ -762,7 +778,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             // The library's "Zum genannten Arbeitsbeginn" speaks of a date the employer named; the
             // date is the applicant's.
             texts[1] = start.kind == Start::Day ? QString(u"Zum " + AB + u" stehe ich Ihnen gerne zur Verfügung.")
-                                                : QString(u"Ich stehe Ihnen " + start.german + u" gerne zur Verfügung.");
+                                                : availableFrom(start.german);
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Nach Ablauf der Kündigungsfrist stehe ich "
                                       "gern zur Verfügung.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich " + afterNoticeOf + u" zur Verfügung.";

@@ -370,4 +370,13 @@ QString JobTitle::sought(const QString &title, const QString &adjective)
     return text;
 }
 
+bool JobTitle::leads(const QString &title)
+{
+    static const QRegularExpression leading(
+        QStringLiteral("(?<!beg)leiter|leitung|leitende|chef|direktor|geschäftsführ|vorstand|vorsitz|manager|head of|\\blead|"
+                       "führungskraft|prokurist"),
+        QRegularExpression::CaseInsensitiveOption);
+    return leading.match(title).hasMatch();
+}
+
 } // namespace kd

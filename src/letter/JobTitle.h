@@ -31,6 +31,11 @@ QString advertised(const QString &title);
 // bewerbe mich um die Stelle als Steuerfachangestellte".
 bool forEveryGender(const QString &title);
 
+// Whether the title names a leading post ("Leiter Einkauf", "Teamleiterin", "Head of Finance",
+// "Abteilungsleitung", "Geschäftsführer"), one that a claim of leading experience may give as
+// its example.
+bool leads(const QString &title);
+
 } // namespace JobTitle
 
 } // namespace kd

@@ -58,7 +58,7 @@ QString additionalKnowledge(const Bewerbungsdaten &r, bool coursesNamed)
     if (familyA) {
         switch (r.VarianteKenntnisse) {
         case 0:
-            return u"Darüber hinaus besitze ich Kenntnisse " + ValueFrames::withFullStop(list);
+            return u"Zudem besitze ich Kenntnisse " + ValueFrames::withFullStop(list);
         case 1:
             return u"Erwähnen möchte ich meine Kenntnisse " + ValueFrames::withFullStop(list);
         default:

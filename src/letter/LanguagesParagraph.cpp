@@ -70,11 +70,11 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
         return text;
     QString X;
     if (F > 0 && G > 0)
-        X = u" Darüber hinaus habe ich gute Kenntnisse in" + Gl + u".";
+        X = u" Außerdem habe ich gute Kenntnisse in" + Gl + u".";
     if (F > 0 && G > 0 && K > 0)
-        X = u" Darüber hinaus habe ich gute Kenntnisse in" + Gl + u" und Grundkenntnisse in" + Kl + u".";
+        X = u" Außerdem habe ich gute Kenntnisse in" + Gl + u" und Grundkenntnisse in" + Kl + u".";
     if (F > 0 && G == 0 && K > 0)
-        X = u" Darüber hinaus habe ich Grundkenntnisse in" + Kl + u".";
+        X = u" Außerdem habe ich Grundkenntnisse in" + Kl + u".";
 
     // The sentences of rules r1 to r4 by variant; the library's doubled "besitze" in variant 1
     // and the double blank in variant 2 are mended, and its dealings with partners abroad give
@@ -112,9 +112,10 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
             main = u"Ich verfüge über solide Kenntnisse in" + Gl + u".";
         break;
     case 3:
-        // The library's openness to a stay abroad becomes the wish to build on the languages.
+        // The library's openness to a stay abroad becomes the wish to build on the languages; a
+        // language mastered is no reason to learn more ("zumal"), so the two stand side by side.
         if (r1 || r2)
-            main = u"Meine Sprachkenntnisse baue ich gerne weiter aus, zumal ich" + Fl + u" bereits fließend beherrsche.";
+            main = u"Ich beherrsche" + Fl + u" bereits fließend, und meine Sprachkenntnisse baue ich gerne weiter aus.";
         if (r3)
             main = u"Ich beherrsche" + Fl + u" fließend und möchte diese Kenntnisse gerne weiter ausbauen.";
         if (r4)

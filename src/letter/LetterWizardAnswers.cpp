@@ -48,17 +48,20 @@ qint16 seal(const QString &sentence)
 // could match a text edited elsewhere by chance.
 bool proposalShape(const QString &sentence, int Einleitung)
 {
-    const QString title(QChar(0x1));
+    const QChar marker(0x1);
     using LetterWizardTexts::Applicant;
-    for (const Applicant who : {Applicant::Adult, Applicant::Apprentice, Applicant::Intern}) {
-        for (int kind = 0; kind <= 3; ++kind) {
-            const QString model = Einleitung == 1 ? LetterWizardTexts::defaultOpening1(who, title)
-                                                  : LetterWizardTexts::defaultOpening2(who, kind, title);
-            const qsizetype at = model.indexOf(title);
-            if (at < 0 ? sentence == model
-                       : sentence.size() >= model.size() - 1 && sentence.startsWith(QStringView(model).left(at))
-                             && sentence.endsWith(QStringView(model).mid(at + 1)))
-                return true;
+    // A title, or none: an unsolicited proposal without a title names no position.
+    for (const QString &title : {QString(marker), QString()}) {
+        for (const Applicant who : {Applicant::Adult, Applicant::Apprentice, Applicant::Intern}) {
+            for (int kind = 0; kind <= 3; ++kind) {
+                const QString model = Einleitung == 1 ? LetterWizardTexts::defaultOpening1(who, title)
+                                                      : LetterWizardTexts::defaultOpening2(who, kind, title);
+                const qsizetype at = model.indexOf(marker);
+                if (at < 0 ? sentence == model
+                           : sentence.size() >= model.size() - 1 && sentence.startsWith(QStringView(model).left(at))
+                                 && sentence.endsWith(QStringView(model).mid(at + 1)))
+                    return true;
+            }
         }
     }
     return false;

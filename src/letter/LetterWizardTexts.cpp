@@ -344,17 +344,23 @@ QString defaultOpening2(Applicant who, int BerufsArt, const QString &Beruf)
         return u"Brauchen Sie einen guten Auszubildenden? Dann würde ich mich gerne um einen geeigneten "
                u"Ausbildungsplatz als "
                + job + u" bewerben.";
+    // The position asked for is named where a title is typed, so that "diese Tätigkeit" later
+    // points back to it.
+    const QString named = job.isEmpty() ? QString() : QString(u"eine Stelle als " + job);
     switch (BerufsArt) {
     case 0:
     case 2:
-        return QStringLiteral("Sie sind ein bekanntes Unternehmen und suchen sicher immer wieder gute Mitarbeiter. "
-                              "Deshalb bitte ich Sie um Überprüfung, ob bei Ihnen ein geeigneter Arbeitsplatz frei ist.");
+        return u"Sie sind ein bekanntes Unternehmen und suchen sicher immer wieder gute Mitarbeiter. "
+               u"Deshalb bitte ich Sie um Überprüfung, ob bei Ihnen "
+               + (named.isEmpty() ? QStringLiteral("ein geeigneter Arbeitsplatz") : named) + u" frei ist.";
     case 1:
-        return QStringLiteral("Sie sind eine bekannte Firma und brauchen sicher immer wieder gute Mitarbeiter. "
-                              "Deshalb möchte ich nachfragen, ob bei Ihnen ein geeigneter Arbeitsplatz frei ist.");
+        return u"Sie sind eine bekannte Firma und brauchen sicher immer wieder gute Mitarbeiter. "
+               u"Deshalb möchte ich nachfragen, ob bei Ihnen "
+               + (named.isEmpty() ? QStringLiteral("ein geeigneter Arbeitsplatz") : named) + u" frei ist.";
     case 3:
-        return QStringLiteral("Sie sind ein renommiertes Unternehmen und suchen sicher immer wieder gute Mitarbeiter. "
-                              "Deshalb bitte ich Sie um Überprüfung, ob bei Ihnen eine geeignete Position frei ist.");
+        return u"Sie sind ein renommiertes Unternehmen und suchen sicher immer wieder gute Mitarbeiter. "
+               u"Deshalb bitte ich Sie um Überprüfung, ob bei Ihnen "
+               + (named.isEmpty() ? QStringLiteral("eine geeignete Position") : named) + u" frei ist.";
     default:
         return {};
     }

@@ -108,6 +108,20 @@ QString internetPlace(const Bewerbungsdaten &r)
     return site.isEmpty() ? QStringLiteral("im Internet") : QString(u"im Internet auf " + site);
 }
 
+// The wish an advert woke, with the job it names, so that a later "diese Tätigkeit" points back
+// to it: "meinen Wunsch nach einer Anstellung als Bürokaufmann bei Ihnen geweckt". A title for every
+// gender names the position ("mein Interesse an der Stelle als Koch/Köchin"); without a title, the
+// advertised post.
+QString wishWoken(const QString &Beruf, const QString &where)
+{
+    const QString title = JobTitle::advertised(Beruf);
+    if (title.isEmpty())
+        return QStringLiteral("mein Interesse an der ausgeschriebenen Stelle geweckt");
+    if (JobTitle::forEveryGender(Beruf))
+        return u"mein Interesse an der Stelle als " + title + u" " + where + u" geweckt";
+    return u"meinen Wunsch nach einer Anstellung als " + title + u" " + where + u" geweckt";
+}
+
 // Newspaper and other-source rows of the adults.
 std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source source, const QString &name)
 {
@@ -134,7 +148,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
             return u"die interessante " + advert(source, r.Artikel, name) + u" " + R
-                   + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
+                   + u" hat " + wishWoken(B, QStringLiteral("bei Ihnen")) + u". Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + u" Sie suchen " + einenB
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
@@ -181,7 +195,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
             return u"die interessante " + advert(source, r.Artikel, name) + u" " + R
-                   + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
+                   + u" hat " + wishWoken(B, QStringLiteral("in Ihrem Hause")) + u". Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre " + annonce + u" " + R + u" gelesen." + u" Sie suchen "
                    + JobTitle::sought(B, QStringLiteral("passend"))
@@ -228,7 +242,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
             return dieIhre + u" interessante Anzeige " + place
-                   + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
+                   + u" hat " + wishWoken(B, QStringLiteral("bei Ihnen")) + u". Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen." + suchen;
         case 4:
@@ -273,7 +287,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
             return dieIhre + u" interessante Stellenanzeige " + place
-                   + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
+                   + u" hat " + wishWoken(B, QStringLiteral("in Ihrem Hause")) + u". Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen." + u" Sie suchen "
                    + JobTitle::sought(B, QStringLiteral("passend"))
@@ -511,6 +525,13 @@ bool proposalChosen(const Bewerbungsdaten &r)
 }
 
 } // namespace
+
+bool OpeningParagraph::namesJob(const Bewerbungsdaten &r)
+{
+    if (r.StellenAngebot != u"n")
+        return true;
+    return proposalChosen(r) && !JobTitle::own(r.Beruf).isEmpty();
+}
 
 QString OpeningParagraph::text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                                const Translate &translate)

@@ -28,6 +28,11 @@ using Translate = std::function<QString(const QString &)>;
 QString text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                     const Translate &translate = {});
 
+// Whether the opening names the job applied for, so that a later sentence may point back to it
+// ("für diese Tätigkeit"): an advert's does; an unsolicited letter's proposed opening does when
+// a title is typed; the applicant's own sentence may not.
+bool namesJob(const Bewerbungsdaten &r);
+
 // Writes the section: the highlight, the paragraph marks and the paragraph; true when the pass
 // stopped at its anchor.
 bool write(LetterRun &run);

@@ -3,6 +3,7 @@
 #include "letter/KnowledgeParagraph.h"
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
+#include "letter/OpeningParagraph.h"
 #include "letter/WorkExperienceParagraph.h"
 #include "record/GermanNoun.h"
 #include "record/ValueFrames.h"
@@ -151,10 +152,9 @@ QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const L
     // Only an applicant who rated himself medium said that qualification is missing; pupils and
     // unsolicited letters are never asked.
     const bool lacking = e == u"m" || e == u"M";
-    // An unsolicited letter asked whether a position is free and named none: "diese" would point
-    // to nothing.
-    const QString which = r.StellenAngebot == u"n" ? QStringLiteral("eine solche ") : QStringLiteral("diese ");
-    const QString duty = which + (r.BerufsArt == 3 ? QStringLiteral("verantwortungsvolle Tätigkeit") : QStringLiteral("Tätigkeit"));
+    // "diese" points back to the job the opening named; where it named none, the work is meant.
+    const QString work = r.BerufsArt == 3 ? QStringLiteral("verantwortungsvolle Tätigkeit") : QStringLiteral("Tätigkeit");
+    const QString duty = OpeningParagraph::namesJob(r) ? QString(u"diese " + work) : QString(u"eine " + work + u" in Ihrem Haus");
     QString ending;
     if (good && !self)
         ending = u"bin ich davon überzeugt, für " + duty + u" geeignet zu sein.";
@@ -447,9 +447,14 @@ QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::
     QString sentence = u"Als grundsätzliche Voraussetzung für " + position + u" bringe ich " + parts + u"mit. ";
     if (r.BerufsArt == 2)
         sentence = u"Als Vorbildung für " + position + u" kann ich " + parts + u"vorweisen. ";
+    // Practice still to come only for one whose CV holds no job yet.
+    const auto typed = [&r](LetterFields::Text field) { return !(r.*field).trimmed().isEmpty(); };
+    const bool worked = std::any_of(std::begin(LetterFields::Stelle), std::end(LetterFields::Stelle), typed)
+                        || std::any_of(std::begin(LetterFields::Taetigkeit), std::end(LetterFields::Taetigkeit), typed);
     if (r.BerufsArt == 3)
         sentence = u"Als Vorbildung für " + position + u" kann ich " + parts
-                   + u"vorweisen. Gerne werde ich dieses Wissen durch die Praxis ergänzen. ";
+                   + (worked ? QStringLiteral("vorweisen. Dieses Wissen habe ich in der Praxis vertieft. ")
+                             : QStringLiteral("vorweisen. Gerne werde ich dieses Wissen durch die Praxis ergänzen. "));
     // The library writes two blanks before "vorweisen" here; one is enough. A manager who has
     // led brings practice already, whether or not a job is rated.
     if (r.BerufsArt == 3 && (jobRated || r.LeitendTaetigFlag == 1))

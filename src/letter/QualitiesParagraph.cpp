@@ -1,6 +1,7 @@
 #include "letter/QualitiesParagraph.h"
 
 #include "letter/LetterRun.h"
+#include "letter/OpeningParagraph.h"
 
 namespace kd {
 
@@ -177,10 +178,10 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
                                                  "mit der Teamarbeit stehen. ")
                                 : QString());
     }
-    // An unsolicited letter named no position that "diese" could point back to.
-    if (r.StellenAngebot == u"n")
-        text.replace(QStringLiteral("diese Tätigkeit"), QStringLiteral("eine solche Tätigkeit"))
-            .replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("eine solche Führungsfunktion"));
+    // "diese" points back to the job the opening named; where it named none, the work is meant.
+    if (!OpeningParagraph::namesJob(r))
+        text.replace(QStringLiteral("diese Tätigkeit"), QStringLiteral("eine Tätigkeit in Ihrem Haus"))
+            .replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("eine Führungsfunktion in Ihrem Haus"));
     return text;
 }
 
@@ -243,10 +244,11 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
         const int segment = r.BerufsSegment;
         if (segment == 1 || segment == 5)
             text = u"Ich möchte auf jeden Fall eine gute Ausbildung absolvieren." + effort;
-        // "vorstellen" wants a complement ("so vorgestellt"): the wish is meant. The reason that
-        // follows takes "Weil", not a second "Da" in a row.
+        // "vorstellen" wants a complement ("so vorgestellt"): the wish is meant, and it is the
+        // trade the opening named, not an internship's work told since. The reason that follows
+        // takes "Weil", not a second "Da" in a row.
         if (segment == 2 || segment == 3 || segment == 4)
-            text = u"Da ich mir diese berufliche Tätigkeit schon immer gewünscht habe, bin ich bestrebt, eine gute "
+            text = u"Da ich mir diesen Beruf schon immer gewünscht habe, bin ich bestrebt, eine gute "
                    u"Ausbildung zu absolvieren."
                    + QString(effort).replace(QStringLiteral(" Da ich"), QStringLiteral(" Weil ich"));
         if (s.PraktikumFlag == 1)

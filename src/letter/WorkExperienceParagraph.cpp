@@ -2,6 +2,7 @@
 
 #include "record/GermanNoun.h"
 #include "record/ValueFrames.h"
+#include "letter/JobTitle.h"
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
 
@@ -69,7 +70,7 @@ QString description(const Bewerbungsdaten &r, bool present)
         {u" Mein Tätigkeitsfeld ist ", u" Mein Tätigkeitsfeld war ", u" Meine Hauptaufgaben umfassen ",
          u" Meine Hauptaufgaben umfassten ", u" Mein Einsatzgebiet ist ", u" Mein Einsatzgebiet war "},
         {u" Das Tätigkeitsfeld, in dem ich zurzeit aktiv bin, ist ", u" Ein Tätigkeitsfeld, in dem ich früher aktiv war, ist ",
-         u" Die von mir erledigten Hauptaufgaben umfassen ", u" Die von mir erledigten Hauptaufgaben umfassten ",
+         u" Meine Hauptaufgaben umfassen ", u" Die von mir erledigten Hauptaufgaben umfassten ",
          u" Mein wichtigstes Einsatzgebiet ist ", u" Mein wichtigstes Einsatzgebiet war "},
         {u" Mein heutiges Tätigkeitsfeld: ", u" Mein früheres Tätigkeitsfeld: ", u" Meine Hauptaufgaben: ",
          u" Meine Hauptaufgaben: ", u" Mein aktuelles Einsatzgebiet: ", u" Mein Einsatzgebiet: "},
@@ -199,10 +200,21 @@ WorkExperienceParagraph::Text WorkExperienceParagraph::compose(const Bewerbungsd
         QString head;
         QString body;
         switch (text.situation) {
-        case Situation::S1:
-            head = leads->s1;
-            body = u" So war ich bereits als " + L + u" " + ValueFrames::atEmployer(E, true) + u" tätig.";
+        case Situation::S1: {
+            // The example of a claim to have led is a post that led; where the important job led
+            // nothing, the claim is left to the post that did, if the CV holds one.
+            const bool ledElsewhere = r.BerufsArt == 3 && r.LeitendTaetigFlag == 1 && !JobTitle::leads(L);
+            Bewerbungsdaten notLed = r;
+            notLed.LeitendTaetigFlag = 2;
+            head = ledElsewhere ? lead(notLed)->s1 : leads->s1;
+            body = u" So war ich bereits als " + L + u" " + ValueFrames::atEmployer(E, true) + u" tätig";
+            if (ledElsewhere && JobTitle::leads(b))
+                body += (current ? u"; heute bin ich " : u"; zuletzt war ich ")
+                        + (A == E ? QString(u"dort als " + b) : QString(u"als " + b + u" " + ValueFrames::atEmployer(A, true)))
+                        + u" tätig";
+            body += u'.';
             break;
+        }
         case Situation::S2:
             head = leads->s2s3;
             body = u" Heute bin ich als " + L + u" " + ValueFrames::atEmployer(A, true) + u" tätig.";

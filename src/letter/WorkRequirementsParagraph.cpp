@@ -20,8 +20,8 @@ bool small(const QString &value)
 QString WorkRequirementsParagraph::text(const Bewerbungsdaten &r)
 {
     // The adjectives the applicant is ("Ich bin flexibel und belastbar") and the points that go
-    // without saying, each with the verb of its number: a point "ist", points "sind". Empty
-    // fields are left out, so no quote stands empty.
+    // without saying, named as typed ("Teamarbeit und Sorgfalt sind …"), with the verb of their
+    // number. Empty fields are left out.
     QStringList adjectives;
     QStringList points;
     for (const QString *field : {&r.FirmaForderung1, &r.FirmaForderung2, &r.FirmaForderung3}) {
@@ -31,17 +31,17 @@ QString WorkRequirementsParagraph::text(const Bewerbungsdaten &r)
         if (small(value))
             adjectives << value;
         else
-            points << u"„" + value + u"“";
+            points << value;
     }
     QString pointsSentence;
     if (points.size() == 1)
-        pointsSentence = u"der Punkt " + points.first() + u" ist für mich selbstverständlich.";
+        pointsSentence = points.first() + u" ist für mich selbstverständlich.";
     else if (points.size() > 1)
-        pointsSentence = u"die Punkte " + LetterRun::listed(points) + u" sind für mich selbstverständlich.";
+        pointsSentence = LetterRun::listed(points) + u" sind für mich selbstverständlich.";
 
     QString text;
     if (!adjectives.isEmpty())
-        text = u"Ich bin " + LetterRun::listed(adjectives) + (pointsSentence.isEmpty() ? QStringLiteral(".") : QString(u" und " + pointsSentence));
+        text = u"Ich bin " + LetterRun::listed(adjectives) + (pointsSentence.isEmpty() ? QStringLiteral(".") : QString(u"; " + pointsSentence));
     else if (!pointsSentence.isEmpty())
         text = pointsSentence.at(0).toUpper() + pointsSentence.mid(1);
 

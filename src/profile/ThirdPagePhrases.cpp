@@ -117,7 +117,7 @@ QString firstJob(bool english)
     if (english)
         return s(u"This is my first position after my training. Working in your organisation would be the best possible start "
                  u"to my professional life for me. I would be glad to demonstrate my motivation to you.");
-    return s(u"Dies ist meine erste Stelle nach meiner Ausbildung. In der Mitarbeit in Ihrer Firma sehe ich für "
+    return s(u"Dies ist meine erste Stelle nach meiner Ausbildung. In der Mitarbeit in Ihrem Haus sehe ich für "
              u"mich den bestmöglichen Einstieg ins Berufsleben. Ich würde mich freuen, wenn ich meine hohe "
              u"Motivation bei Ihnen unter Beweis stellen darf.");
 }
@@ -141,14 +141,14 @@ QString unemployed(bool betriebsbedingt, bool eigeneKuendigung, bool english)
     if (eigeneKuendigung)
         return s(u"Auf Grund meiner eigenen Kündigung bin ich zurzeit leider arbeitslos. Die Gründe liegen im "
                  u"persönlichen Bereich, die ich Ihnen gerne persönlich erläutern werde. Ich freue mich auf eine "
-                 u"neue Herausforderung und sehe für eine Mitarbeit in Ihrer Firma eine hervorragende Perspektive "
-                 u"für mich. Gerne werde ich meine hohe Motivation bei Ihnen unter Beweis stellen.");
+                 u"neue Herausforderung und sehe in einer Mitarbeit in Ihrem Haus eine hervorragende Perspektive. "
+                 u"Gerne werde ich meine hohe Motivation bei Ihnen unter Beweis stellen.");
     if (betriebsbedingt)
         return s(u"Auf Grund einer betriebsbedingten Kündigung bin ich zurzeit leider arbeitslos und freue mich auf "
-                 u"eine neue Herausforderung. In der Mitarbeit in Ihrer Firma sehe ich eine hervorragende "
+                 u"eine neue Herausforderung. In der Mitarbeit in Ihrem Haus sehe ich eine hervorragende "
                  u"Perspektive. Gerne stelle ich meine hohe Motivation bei Ihnen unter Beweis.");
-    return s(u"Ich bin zurzeit arbeitslos und freue mich auf eine neue Herausforderung. In der Mitarbeit in Ihrer "
-             u"Firma sehe ich eine hervorragende Perspektive. Ich kann Ihnen versichern, dass ich meine hohe "
+    return s(u"Ich bin zurzeit arbeitslos und freue mich auf eine neue Herausforderung. In der Mitarbeit in Ihrem "
+             u"Haus sehe ich eine hervorragende Perspektive. Ich kann Ihnen versichern, dass ich meine hohe "
              u"Motivation bei Ihnen unter Beweis stellen werde.");
 }
 
@@ -190,37 +190,37 @@ QString jobChange(bool I, bool E, bool A, bool english)
     // The rows are tested in this order and the last matching one wins; A with E but without I
     // therefore gives the paragraph of A alone.
     const QString common = s(u"Obwohl ich die jetzige Aufgabe mit Erfolg erfülle und das Umfeld durchaus positiv "
-                             u"ist, möchte ich diese gebotene Chance ergreifen. Ich freue mich auf eine neue "
-                             u"Herausforderung und sehe für eine Mitarbeit in Ihrer Firma eine hervorragende "
-                             u"Perspektive für mich. Gerne stelle ich meine hohe Motivation unter Beweis.");
+                             u"ist, möchte ich diese Chance ergreifen. Ich freue mich auf eine neue "
+                             u"Herausforderung und sehe in einer Mitarbeit in Ihrem Haus eine hervorragende "
+                             u"Perspektive. Gerne stelle ich meine hohe Motivation unter Beweis.");
     QString text;
     if (I)
         text = s(u"Die angebotene Stelle bietet für mich den gewünschten Aufgabenbereich. In der jetzigen Stelle war "
                  u"dies leider nur teilweise geboten. Obwohl ich die Aufgaben mit Erfolg erfülle und das Umfeld "
-                 u"durchaus positiv ist, möchte ich diese gebotene Möglichkeit ergreifen. Ich freue mich auf eine "
-                 u"neue Herausforderung und sehe in der Mitarbeit in Ihrer Firma eine hervorragende Perspektive für "
-                 u"mich. Gerne stelle ich meine hohe Motivation unter Beweis.");
+                 u"durchaus positiv ist, möchte ich diese Möglichkeit ergreifen. Ich freue mich auf eine "
+                 u"neue Herausforderung und sehe in der Mitarbeit in Ihrem Haus eine hervorragende "
+                 u"Perspektive. Gerne stelle ich meine hohe Motivation unter Beweis.");
     if (E)
         text = s(u"Die angebotene Stelle bietet für mich Entwicklungsmöglichkeiten, die ich in der bisherigen "
                  u"Tätigkeit leider nicht hatte. Obwohl ich die jetzige Aufgabe mit Erfolg erfülle und das Umfeld "
-                 u"durchaus positiv ist, möchte ich diese gebotene Chance ergreifen. Ich freue mich auf eine neue "
-                 u"Herausforderung und sehe in der Mitarbeit in Ihrer Firma eine hervorragende Perspektive für "
-                 u"mich. Gerne stelle ich meine hohe Motivation unter Beweis.");
+                 u"durchaus positiv ist, möchte ich diese Chance ergreifen. Ich freue mich auf eine neue "
+                 u"Herausforderung und sehe in der Mitarbeit in Ihrem Haus eine hervorragende "
+                 u"Perspektive. Gerne stelle ich meine hohe Motivation unter Beweis.");
     if (I && E)
         text = s(u"Die angebotene Stelle bietet für mich nicht nur das ideale Aufgabenfeld, sondern auch persönliche "
                  u"Entwicklungsmöglichkeiten. ")
                + common;
     if (A)
-        text = s(u"Die angebotene Stelle bietet mir den gewünschten Aufstieg. Diese Perspektive hat sich bei der "
+        text = s(u"Die angebotene Stelle bietet mir den gewünschten Aufstieg. Diese Perspektive hat sich mir in meiner "
                  u"bisherigen Tätigkeit leider nicht geboten. ")
                + common;
     if (A && I)
         text = s(u"Die angebotene Stelle bietet mir nicht nur den gewünschten Aufstieg, sondern auch das ideale "
-                 u"Aufgabenfeld. Diese Perspektive hat sich bei der bisherigen Tätigkeit leider nicht geboten. ")
+                 u"Aufgabenfeld. Diese Perspektive hat sich mir in meiner bisherigen Tätigkeit leider nicht geboten. ")
                + common;
     if (A && I && E)
         text = s(u"Die angebotene Stelle bietet für mich nicht nur den gewünschten Aufstieg mit hervorragenden "
-                 u"Perspektiven, sondern auch das ideale Aufgabenfeld. Diese Voraussetzungen haben sich bei der "
+                 u"Perspektiven, sondern auch das ideale Aufgabenfeld. Diese Voraussetzungen haben sich mir in meiner "
                  u"bisherigen Tätigkeit leider nicht geboten. ")
                + common;
     return text;

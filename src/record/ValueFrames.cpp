@@ -954,6 +954,11 @@ QString ValueFrames::courseQualification(const QString &title)
     qsizetype end = 0;
     while (end < words.size()) {
         const QString &w = words.at(end);
+        // "Gesundheits- und Krankenpflegerin": the joined first part belongs to the head.
+        if (w.endsWith(u'-') && end + 2 < words.size() && (words.at(end + 1) == u"und" || words.at(end + 1) == u"oder")) {
+            end += 2;
+            continue;
+        }
         const bool describing = w.at(0).isLower() && (adjectiveEnding(w) > 0 || w.startsWith(u"geprüft"));
         if ((!w.at(0).isUpper() && !describing) || w.startsWith(u'(') || w.contains(u'/') || w.contains(u'*') || w.contains(u':'))
             break;
@@ -975,6 +980,8 @@ QString ValueFrames::courseQualification(const QString &title)
     // the head ("Scrum Master") stays as typed.
     QStringList out = words;
     for (qsizetype i = 0; i < head; ++i) {
+        if (out.at(i).endsWith(u'-') || out.at(i) == u"und" || out.at(i) == u"oder")
+            continue;
         const QString lower = out.at(i).toLower();
         const bool participle = (lower.startsWith(u"ge") || endsWithAny(lower, {u"ierte", u"ierter"}))
                                 && endsWithAny(lower, {u"te", u"ter"});

@@ -252,6 +252,13 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"Kenntnisse in der digitalen Pflegedokumentation"_qs), qPrintable(text));
         QVERIFY2(!text.contains(u"Schulbildung"_qs), qPrintable(text));
         QVERIFY2(page.contains(u"Aufstieg"_qs), qPrintable(page));
+        // A hospital is no "Firma"; a perspective is seen "in" the work, offered "to" her, and a
+        // chance "offered" once.
+        for (const QString &wrong : {u"Ihrer Firma"_qs, u"sehe für eine Mitarbeit"_qs, u"bei der bisherigen Tätigkeit"_qs,
+                                     u"gebotene Chance"_qs})
+            QVERIFY2(!page.contains(wrong), qPrintable(wrong + u" in: "_qs + page));
+        // An apprenticeship leads "zur Gesundheits- und Krankenpflegerin", as to any title declined.
+        QVERIFY2(!text.contains(u"Ausbildung als"_qs), qPrintable(text));
 
         // The CV shows only the rows she filled in and ends with its place and date.
         QVERIFY2(emptyRows(typeset).isEmpty(), qPrintable(emptyRows(typeset).join(u" | ")));

@@ -152,7 +152,7 @@ private Q_SLOTS:
         // The amount typed is named also where the variant's sentence names none; no sentence
         // says that the salary matters little to the applicant.
         QTest::newRow("3") << u"j"_qs << 3
-                           << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro. Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich mich gerne mit Ihnen darüber austauschen."_qs;
+                           << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro. Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir passt und dass ich dort Ihre Erwartungen erfüllen oder sogar übertreffen kann. Deshalb würde ich mich gerne mit Ihnen darüber austauschen."_qs;
         QTest::newRow("4") << u"j"_qs << 4
                            << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro. Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen, sodass das Gehalt nach der Einarbeitungszeit fair angepasst wird."_qs;
         QTest::newRow("5: none") << u"j"_qs << 5 << QString();
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("1/0") << 1 << 0 << u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, in dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
         // "dass ich den ich bei Ihnen" of the library is mended.
-        QTest::newRow("1/1") << 1 << 1 << u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen gefunden habe, und würde mich mit voller Kraft für dieses Ziel einsetzen."_qs;
+        QTest::newRow("1/1") << 1 << 1 << u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin überzeugt, dass ich ihn bei Ihnen finde, und würde mich mit voller Kraft für Ihr Haus einsetzen."_qs;
         // "Ich  bewerbe" and "den der meinen" of the library are mended.
         QTest::newRow("2/1") << 2 << 1 << u"Ich bewerbe mich bei Ihnen, da die von Ihnen angebotene Stelle für mich einen beruflichen Aufstieg darstellt, der meinen beruflichen Zielen entspricht und bei dem ich meine Fähigkeiten unter Beweis stellen kann."_qs;
         QTest::newRow("3/2") << 3 << 2 << u"Warum bewerbe ich mich? Nach meiner Umschulung suche ich eine geeignete Stelle, bei der ich die erworbenen Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
@@ -372,7 +372,9 @@ private Q_SLOTS:
             r.Frei = u"n"_qs;
             const QString text = CircumstancesParagraphs::startOfWork(r, LetterGeneratorState(), forms);
             const QString at = german.left(1).toUpper() + german.mid(1);
+            // Available from a month or season on: "Ab März 2027 stehe ich Ihnen …".
             QVERIFY2(text.contains(german) || text.contains(at) || text.contains(u"Eintrittstermin in Ihr Unternehmen kann der " + typed)
+                         || text.contains(u"Ab "_qs + typed + u" stehe ich"_qs)
                          || (typed == u"sofort" && text.contains(u"sofortigen Arbeitsbeginn")),
                      qPrintable(text));
             QVERIFY2(!wrong.match(text).hasMatch(), qPrintable(text));

@@ -90,7 +90,7 @@ private Q_SLOTS:
             << u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgenden Kurs besucht: Erste-Hilfe. Erwähnen möchte ich meine Kenntnisse in Englisch sowie Französisch."_qs;
         QTest::newRow("family A, four entries, variant 0")
             << u"1=Erste-Hilfe;2=Buchhaltung"_qs << four << 0 << 0
-            << u"Weiterbildungskurse habe ich besucht: Erste-Hilfe sowie Buchhaltung. Darüber hinaus besitze ich Kenntnisse in Englisch, Excel, Access sowie SAP."_qs;
+            << u"Weiterbildungskurse habe ich besucht: Erste-Hilfe sowie Buchhaltung. Zudem besitze ich Kenntnisse in Englisch, Excel, Access sowie SAP."_qs;
         QTest::newRow("family B, one entry, variant 0") << QString() << QStringList{u"Englisch"_qs} << 0 << 0
                                                         << u"Besondere Kenntnisse habe ich mir in Englisch angeeignet."_qs;
         QTest::newRow("family B, three entries, variant 0") << QString() << four.mid(0, 3) << 0 << 0
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTest::newRow("kind 2, first course missing") << u"3=Buchhaltung;5=Steuern"_qs << QStringList{u"Englisch"_qs} << 0 << 2
                                                       << u"Besondere Kenntnisse habe ich mir in Englisch angeeignet."_qs;
         QTest::newRow("kind 1 keeps it") << u"3=Buchhaltung;5=Steuern"_qs << QStringList{u"Englisch"_qs} << 0 << 1
-                                         << u"Weiterbildungskurse habe ich besucht: Buchhaltung sowie Steuern. Darüber hinaus besitze ich Kenntnisse in Englisch."_qs;
+                                         << u"Weiterbildungskurse habe ich besucht: Buchhaltung sowie Steuern. Zudem besitze ich Kenntnisse in Englisch."_qs;
     }
 
     void text()

@@ -1,4 +1,5 @@
 #include "frame/startup/SampleApplication.h"
+#include "letter/JobTitle.h"
 #include "letter/LetterFields.h"
 #include "letter/LetterWizardFields.h"
 #include "record/FieldTable.h"
@@ -342,8 +343,10 @@ enum Dimension
     Background,
     Dimensions
 };
+// A job rated first, last or none of them (three times, so that each meets every style and every
+// answer on leading).
 const int kValues[Dimensions] = {6,  11, int(startForms().size()), 4, 4, int(jobTitles().size()), 2, 2, 3, 5,
-                                 int(newspapers().size()), int(std::max(regions().size(), fieldsOfWork().size())), int(noticeForms().size()), 2, 3, 3, 3,
+                                 int(newspapers().size()), int(std::max(regions().size(), fieldsOfWork().size())), int(noticeForms().size()), 2, 5, 3, 3,
                                  int(typedvalues::employers().size()), int(typedvalues::courses().size()),
                                  int(typedvalues::tasks().size()), int(typedvalues::studySubjects().size()),
                                  int(typedvalues::knowledge().size()), int(typedvalues::amounts().size()), 3};
@@ -595,8 +598,9 @@ const QList<Claim> &claims()
         {"leading without a leading answer",
          QRegularExpression(u"leitende[rn]? Funktion|Leitungstätigkeit|Führungskompetenz|leading position"_qs),
          [](const Case &c, const Bewerbungsdaten &) { return c.leading(); }},
-        {"practice still to gain after leading", QRegularExpression(u"durch die Praxis ergänzen"_qs),
-         [](const Case &c, const Bewerbungsdaten &) { return !c.leading(); }},
+        // Every applicant's CV holds jobs: his practice is no longer to come.
+        {"practice still to gain with jobs in the CV", QRegularExpression(u"durch die Praxis ergänzen"_qs),
+         [](const Case &, const Bewerbungsdaten &) { return false; }},
         {"organisational strength, which no answer gives", QRegularExpression(u"Organisationsstärke"_qs),
          [](const Case &, const Bewerbungsdaten &) { return false; }},
         {"appearance not ticked", QRegularExpression(u"Auftreten"_qs),
@@ -682,6 +686,22 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"\"vorgestellt\" without its complement", QRegularExpression(u"schon immer vorgestellt"_qs)},
         {"\"schon immer\" with the present", QRegularExpression(u"schon immer Spaß macht\\b"_qs)},
         {"\"diese Tätigkeitsart\" pointing to no job", QRegularExpression(u"diese Tätigkeitsart"_qs)},
+        // Every applicant typed a title: the opening names the job, so that a later "diese
+        // Tätigkeit" has it to point back to.
+        {"an opening that names no job though one was typed",
+         QRegularExpression(u"geeigneter Arbeitsplatz|geeignete Position|Anstellung (bei Ihnen|in Ihrem Hause) geweckt|"
+                            u"eine solche (verantwortungsvolle )?(Tätigkeit|Führungsfunktion)"_qs)},
+        {"a new sphere already \"found\", and an aim never named",
+         QRegularExpression(u"gefunden habe, und würde|für dieses Ziel einsetzen"_qs)},
+        // "Ab Anfang Mai stehe ich zur Verfügung": available from then on, not only then.
+        {"a start in \"zur Verfügung stehen\" without \"ab\"",
+         QRegularExpression(u"stehe Ihnen (Anfang|Mitte|Ende|im|in der) [^.]*zur Verfügung"_qs)},
+        {"\"oder besser\" for \"oder sogar\"", QRegularExpression(u"oder besser übertreffen"_qs)},
+        {"a past participle with present tasks", QRegularExpression(u"erledigten Hauptaufgaben umfassen"_qs)},
+        {"requirements quoted as \"Punkte\"", QRegularExpression(u"Die Punkte „"_qs)},
+        {"a language mastered as the reason to learn more", QRegularExpression(u"zumal ich [^.]* fließend beherrsche"_qs)},
+        // A pupil's wish is the trade the opening named, not the internship told since.
+        {"\"diese berufliche Tätigkeit\" after an internship", QRegularExpression(u"diese berufliche Tätigkeit"_qs)},
         {"\"Wirkungskreis, bei dem\"", QRegularExpression(u"Wirkungskreis suche, bei dem"_qs)},
         {"a plural verb after \"Eine meiner\"", QRegularExpression(u"Eine meiner \\p{L}+ sind"_qs)},
         {"straight quotes", QRegularExpression(u"(^|[\\s(])['\"][^'\"\\n]{1,60}['\"](?=[\\s.,;:!?)]|$)"_qs)},
@@ -939,14 +959,20 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             if (flat.contains(u": "_qs + licence))
                 found << u"a licence without its article: "_qs + around(flat, flat.indexOf(licence), licence.size());
         }
-        // An unsolicited letter named no position that "diese" could point back to.
+        // An unsolicited letter's "diese" points back to the position its opening named.
         if (!c.offer()) {
             static const QRegularExpression pointsBack(
                 u"für diese (verantwortungsvolle )?Tätigkeit geeignet|für diese Stelle|zugunsten dieser Arbeitsstelle|"
                 u"[Uu]m diese (Tätigkeit|Führungsfunktion) erfolgreich"_qs);
-            if (const auto m = pointsBack.match(flat); m.hasMatch())
+            if (const auto m = pointsBack.match(flat);
+                m.hasMatch() && !flat.left(m.capturedStart()).contains(u"als "_qs + JobTitle::own(advertTitle)))
                 found << u"\"diese\" after an opening that named no job: "_qs + around(flat, m.capturedStart(), m.capturedLength());
         }
+        // A leading claim's example is a leading job, or none follows with "So".
+        static const QRegularExpression leadingExample(u"leitender Funktion (habe ich mir angeeignet|bringe ich mit)\\. "
+                                                       u"So war ich bereits als (?!Leiter)"_qs);
+        if (const auto m = leadingExample.match(flat); m.hasMatch())
+            found << u"a leading claim with a job that led nothing: "_qs + around(flat, m.capturedStart(), m.capturedLength() + 40);
         // A trade is trained for: "Ausbildung zum Bürokaufmann".
         static const QRegularExpression trainedAs(u"Ausbildung(en)? als (Bürokaufmann|Industriekaufmann|Kaufmann)"_qs);
         if (const auto m = trainedAs.match(flat); m.hasMatch())
@@ -1094,6 +1120,11 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         static const QRegularExpression germanPreposition(u"\\bat (the )?(bei|beim|im|am)\\b"_qs);
         if (const auto m = germanPreposition.match(flat); m.hasMatch())
             found << u"a German preposition after \"at\": "_qs + around(flat, m.capturedStart(), m.capturedLength());
+    }
+    // One connective once in a letter: "Darüber hinaus …", "Darüber hinaus …" reads as a list.
+    for (const QString &connective : {u"Darüber hinaus"_qs, u"Außerdem"_qs, u"Zudem"_qs}) {
+        if (german && flat.count(connective) > 1)
+            found << u"\""_qs + connective + u"\" more than once: "_qs + around(flat, flat.lastIndexOf(connective), connective.size());
     }
     if (flat.contains(u"liegt bei "_qs))
         ++exercised[u"amount"_qs];

@@ -176,7 +176,8 @@ private Q_SLOTS:
             r.VarianteArbeitsBeginn = qint16(VA);
             const QString text = CircumstancesParagraphs::startOfWork(r, LetterGeneratorState(), forms());
             const QString capital = german.left(1).toUpper() + german.mid(1);
-            QVERIFY2(text.contains(german) || text.contains(capital) || (typed == u"sofort" && text.contains(u"sofortigen"_qs)),
+            QVERIFY2(text.contains(german) || text.contains(capital) || text.contains(u"Ab "_qs + typed + u" stehe ich"_qs)
+                         || (typed == u"sofort" && text.contains(u"sofortigen"_qs)),
                      qPrintable(text));
             QVERIFY2(!figures.match(text).hasMatch(), qPrintable(text));
         }

@@ -78,9 +78,9 @@ private Q_SLOTS:
         row("0/1", 0, 1, u"j"_qs, m, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich entnehmen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich sehr. "_qs);
         row("0/1 feminine", 0, 1, u"j"_qs, f, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich entnehmen, dass Sie eine Bürokauffrau suchen. Diese Stelle interessiert mich sehr. "_qs);
         row("0/1 capitals: the head noun decides", 0, 1, u"j"_qs, u"BÜROKAUFFRAU"_qs, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich entnehmen, dass Sie eine BÜROKAUFFRAU suchen. Diese Stelle interessiert mich sehr. "_qs);
-        row("0/2", 0, 2, u"j"_qs, m, d, u"die interessante Zeitungsanzeige in "_qs + kR + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
+        row("0/2", 0, 2, u"j"_qs, m, d, u"die interessante Zeitungsanzeige in "_qs + kR + u" hat meinen Wunsch nach einer Anstellung als Bürokaufmann bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
         // "Stellenanzeigeanzeige" mended to "Stellenanzeige" in all other-source rows.
-        row("0/2 other source", 0, 2, u"n"_qs, m, d, u"die interessante Stellenanzeige in "_qs + kR + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
+        row("0/2 other source", 0, 2, u"n"_qs, m, d, u"die interessante Stellenanzeige in "_qs + kR + u" hat meinen Wunsch nach einer Anstellung als Bürokaufmann bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
         row("0/3", 0, 3, u"j"_qs, m, d, u"mit Interesse habe ich Ihre Annonce in "_qs + kR + u" gelesen. Sie suchen einen Bürokaufmann! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
         row("0/3 feminine", 0, 3, u"j"_qs, u"Friseuse"_qs, d, u"mit Interesse habe ich Ihre Annonce in "_qs + kR + u" gelesen. Sie suchen eine Friseuse! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
         row("0/4", 0, 4, u"j"_qs, m, d, u"mit Interesse habe ich Ihre Annonce in "_qs + kR + u" gelesen. Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als Bürokaufmann bewerben zu dürfen. "_qs);
@@ -100,8 +100,8 @@ private Q_SLOTS:
         // "Diese ansprechender Stelle" mended to "ansprechende".
         row("3/1", 3, 1, u"j"_qs, m, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich mit Freude entnehmen, dass Sie einen Bürokaufmann suchen. Diese ansprechende Stelle interessiert mich sehr. "_qs);
         row("3/1 feminine", 3, 1, u"j"_qs, f, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich mit Freude entnehmen, dass Sie eine Bürokauffrau suchen. Diese ansprechende Stelle interessiert mich sehr. "_qs);
-        row("3/2", 3, 2, u"j"_qs, m, d, u"die interessante Zeitungsanzeige in "_qs + kR + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. "_qs);
-        row("3/2 other source", 3, 2, u"n"_qs, m, d, u"die interessante Stellenanzeige in "_qs + kR + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. "_qs);
+        row("3/2", 3, 2, u"j"_qs, m, d, u"die interessante Zeitungsanzeige in "_qs + kR + u" hat meinen Wunsch nach einer Anstellung als Bürokaufmann in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. "_qs);
+        row("3/2 other source", 3, 2, u"n"_qs, m, d, u"die interessante Stellenanzeige in "_qs + kR + u" hat meinen Wunsch nach einer Anstellung als Bürokaufmann in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. "_qs);
         row("3/3 feminine", 3, 3, u"j"_qs, u"Geschäftsführerin"_qs, d, u"mit Interesse habe ich Ihre Annonce in "_qs + kR + u" gelesen. Sie suchen eine passende Geschäftsführerin! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
         row("3/3", 3, 3, u"j"_qs, m, d, u"mit Interesse habe ich Ihre Annonce in "_qs + kR + u" gelesen. Sie suchen einen passenden Bürokaufmann! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
         row("3/4", 3, 4, u"j"_qs, m, d, u"mit Interesse habe ich Ihre Annonce in "_qs + kR + u" gelesen. Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als Bürokaufmann bewerben zu dürfen. "_qs);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         // Without an article the paper is "der Zeitung …", and the advert is then no "Zeitungsanzeige".
         const QString none;
         row("no article 1/1", 1, 1, u"j"_qs, m, none, u"In Ihrer Anzeige in der Zeitung Rundschau vom 12.03.2010 habe ich gelesen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich. "_qs);
-        row("no article 0/2", 0, 2, u"j"_qs, m, none, u"die interessante Anzeige in der Zeitung Rundschau vom 12.03.2010 hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
+        row("no article 0/2", 0, 2, u"j"_qs, m, none, u"die interessante Anzeige in der Zeitung Rundschau vom 12.03.2010 hat meinen Wunsch nach einer Anstellung als Bürokaufmann bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
     }
 
     void newspaperAndOtherSource()
@@ -150,8 +150,8 @@ private Q_SLOTS:
         row("0/1 home page", 0, 1, 0, u"der Stellenanzeige auf Ihrer Homepage konnte ich entnehmen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich sehr. "_qs);
         // The double blank before "konnte" mended.
         row("0/1 web site", 0, 1, 2, u"Ihrer Stellenanzeige im Internet auf jobs.example konnte ich entnehmen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich sehr. "_qs);
-        row("0/2 home page", 0, 2, 0, u"die interessante Anzeige auf Ihrer Homepage hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
-        row("0/2 job exchange", 0, 2, 1, u"Ihre interessante Anzeige in der Stellenbörse auf jobs.example hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
+        row("0/2 home page", 0, 2, 0, u"die interessante Anzeige auf Ihrer Homepage hat meinen Wunsch nach einer Anstellung als Bürokaufmann bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
+        row("0/2 job exchange", 0, 2, 1, u"Ihre interessante Anzeige in der Stellenbörse auf jobs.example hat meinen Wunsch nach einer Anstellung als Bürokaufmann bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
         // "die auf Ihrer Homepage" lacked its noun.
         row("0/3 home page", 0, 3, 0, u"mit Interesse habe ich die Stellenanzeige auf Ihrer Homepage gelesen. Sie suchen einen Bürokaufmann! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
         row("0/4 job exchange", 0, 4, 1, u"mit Interesse habe ich Ihre Stellenanzeige in der Stellenbörse auf jobs.example gelesen. Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als Bürokaufmann bewerben zu dürfen. "_qs);
@@ -168,7 +168,7 @@ private Q_SLOTS:
         row("1/5 web site", 1, 5, 2, u"über die im Internet auf jobs.example veröffentlichte Stellenanzeige habe ich mich sehr gefreut, denn ich kann Ihre Anforderungen weitgehend erfüllen. Deshalb möchte ich mich um diese Stelle bewerben. "_qs);
         row("3/0 home page", 3, 0, 0, u"mit großem Interesse habe ich die Stellenanzeige auf Ihrer Homepage gelesen."_qs + dort);
         row("3/1 job exchange", 3, 1, 1, u"Ihrer Stellenanzeige in der Stellenbörse auf jobs.example konnte ich mit Freude entnehmen, dass Sie einen Bürokaufmann suchen. Diese ansprechende Stelle interessiert mich sehr. "_qs);
-        row("3/2 web site", 3, 2, 2, u"Ihre interessante Stellenanzeige im Internet auf jobs.example hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. "_qs);
+        row("3/2 web site", 3, 2, 2, u"Ihre interessante Stellenanzeige im Internet auf jobs.example hat meinen Wunsch nach einer Anstellung als Bürokaufmann in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. "_qs);
         row("3/3 home page", 3, 3, 0, u"mit Interesse habe ich die Stellenanzeige auf Ihrer Homepage gelesen. Sie suchen einen passenden Bürokaufmann! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
         row("3/4 web site", 3, 4, 2, u"mit Interesse habe ich Ihre Stellenanzeige im Internet auf jobs.example gelesen. Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als Bürokaufmann bewerben zu dürfen. "_qs);
         row("3/5 job exchange", 3, 5, 1, u"über die von Ihnen in der Stellenbörse auf jobs.example veröffentlichte Stellenanzeige habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil fast vollständig abgedeckt. Deshalb möchte ich mich um diese Stelle bewerben. "_qs);

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTest::newRow("career rated m only") << u"m"_qs << u"m"_qs << u"j"_qs << 0 << 0
                                              << QString(u"Auf Grund meines beruflichen Werdeganges " + hope);
         QTest::newRow("unsolicited, school internship") << u"m"_qs << u"i"_qs << u"n"_qs << 0 << 0
-                                                        << u" Auf Grund meiner Schulbildung hoffe ich, für eine solche Tätigkeit geeignet zu sein."_qs;
+                                                        << u" Auf Grund meiner Schulbildung hoffe ich, für eine Tätigkeit in Ihrem Haus geeignet zu sein."_qs;
         QTest::newRow("studies") << u"j"_qs << u"s"_qs << u"j"_qs << 0 << 0 << QString(u"Auf Grund meines Studiums " + sure);
         QTest::newRow("apprenticeship") << u"j"_qs << u"a"_qs << u"j"_qs << 0 << 0 << QString(u"Auf Grund meiner Ausbildung " + sure);
         QTest::newRow("apprenticeship and career") << u"j"_qs << u"aj"_qs << u"j"_qs << 0 << 0

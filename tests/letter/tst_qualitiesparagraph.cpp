@@ -235,7 +235,7 @@ private Q_SLOTS:
         QTest::newRow("segment 0") << 0 << 0 << QString(u"Mein fester Wille ist, eine gute Ausbildung zu absolvieren." + effort);
         QTest::newRow("segment 5") << 5 << 0 << QString(u"Ich möchte auf jeden Fall eine gute Ausbildung absolvieren." + effort);
         QTest::newRow("segment 3") << 3 << 0
-                                   << u"Da ich mir diese berufliche Tätigkeit schon immer gewünscht habe, bin ich bestrebt, eine gute Ausbildung zu "
+                                   << u"Da ich mir diesen Beruf schon immer gewünscht habe, bin ich bestrebt, eine gute Ausbildung zu "
                                       u"absolvieren. Weil ich Leistung einbringen und Erfolg haben möchte, wird mir der notwendige Einsatz "
                                       u"sicher nicht schwerfallen."_qs;
         QTest::newRow("internship") << 3 << 1 << u"Gerne möchte ich mich in Ihre Mannschaft integrieren, und ich werde mich sicher in kurzer Zeit nützlich machen."_qs;
@@ -262,13 +262,13 @@ private Q_SLOTS:
         // The level of each language is all the answers give: no dealings with partners abroad.
         QTest::newRow("English fluent, French good, 0")
             << u"Englisch=f;Französisch=g"_qs << 0 << 0
-            << u"Ich beherrsche Englisch fließend. Darüber hinaus habe ich gute Kenntnisse in Französisch."_qs;
+            << u"Ich beherrsche Englisch fließend. Außerdem habe ich gute Kenntnisse in Französisch."_qs;
         QTest::newRow("Italian fluent, 0") << u"Italienisch=f"_qs << 0 << 0 << u"Ich spreche Italienisch fließend."_qs;
         QTest::newRow("three fluent with English, 0")
             << u"Spanisch=f;englisch=f;Polnisch=f;Russisch=k"_qs << 0 << 0
-            << u"Ich beherrsche Spanisch, englisch und Polnisch fließend. Darüber hinaus habe ich Grundkenntnisse in Russisch."_qs;
+            << u"Ich beherrsche Spanisch, englisch und Polnisch fließend. Außerdem habe ich Grundkenntnisse in Russisch."_qs;
         QTest::newRow("good and basic, 0") << u"Englisch=f;Französisch=g;Spanisch=g;Russisch=k"_qs << 0 << 0
-                                           << u"Ich beherrsche Englisch fließend. Darüber hinaus habe ich gute Kenntnisse in Französisch und Spanisch und Grundkenntnisse in Russisch."_qs;
+                                           << u"Ich beherrsche Englisch fließend. Außerdem habe ich gute Kenntnisse in Französisch und Spanisch und Grundkenntnisse in Russisch."_qs;
         QTest::newRow("only good, 0") << u"Englisch=g"_qs << 0 << 0 << u"Gute Sprachkenntnisse besitze ich in Englisch."_qs;
         // The library's doubled "besitze" is mended.
         QTest::newRow("only good, 1") << u"Englisch=g"_qs << 1 << 0 << u"Ich besitze gute Sprachkenntnisse in Englisch."_qs;
@@ -318,28 +318,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fields"); // F1|F2|F3|free wording
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one noun") << u"Teamarbeit|||"_qs << u"Der Punkt „Teamarbeit“ ist für mich selbstverständlich."_qs;
+        QTest::newRow("one noun") << u"Teamarbeit|||"_qs << u"Teamarbeit ist für mich selbstverständlich."_qs;
         QTest::newRow("three nouns") << u"Teamarbeit|Pünktlichkeit|Sorgfalt|"_qs
-                                     << u"Die Punkte „Teamarbeit“, „Pünktlichkeit“ und „Sorgfalt“ sind für mich selbstverständlich."_qs;
+                                     << u"Teamarbeit, Pünktlichkeit und Sorgfalt sind für mich selbstverständlich."_qs;
         QTest::newRow("two adjectives") << u"teamfähig|belastbar||"_qs << u"Ich bin teamfähig und belastbar."_qs;
         QTest::newRow("three adjectives") << u"teamfähig|belastbar|flexibel|"_qs << u"Ich bin teamfähig, belastbar und flexibel."_qs;
         QTest::newRow("noun, noun, adjective") << u"Teamarbeit|Sorgfalt|belastbar|"_qs
-                                               << u"Ich bin belastbar und die Punkte „Teamarbeit“ und „Sorgfalt“ sind für mich selbstverständlich."_qs;
+                                               << u"Ich bin belastbar; Teamarbeit und Sorgfalt sind für mich selbstverständlich."_qs;
         QTest::newRow("noun, adjective") << u"Teamarbeit|belastbar||"_qs
-                                         << u"Ich bin belastbar und der Punkt „Teamarbeit“ ist für mich selbstverständlich."_qs;
+                                         << u"Ich bin belastbar; Teamarbeit ist für mich selbstverständlich."_qs;
         QTest::newRow("noun, adjective, noun") << u"Teamarbeit|belastbar|Sorgfalt|"_qs
-                                               << u"Ich bin belastbar und die Punkte „Teamarbeit“ und „Sorgfalt“ sind für mich selbstverständlich."_qs;
+                                               << u"Ich bin belastbar; Teamarbeit und Sorgfalt sind für mich selbstverständlich."_qs;
         QTest::newRow("adjective, noun, noun") << u"teamfähig|Sorgfalt|Pünktlichkeit|"_qs
-                                               << u"Ich bin teamfähig und die Punkte „Sorgfalt“ und „Pünktlichkeit“ sind für mich selbstverständlich."_qs;
+                                               << u"Ich bin teamfähig; Sorgfalt und Pünktlichkeit sind für mich selbstverständlich."_qs;
         // The library's stray quote after F2 is dropped.
         QTest::newRow("adjective, adjective, noun") << u"teamfähig|belastbar|Sorgfalt|"_qs
-                                                    << u"Ich bin teamfähig und belastbar und der Punkt „Sorgfalt“ ist für mich selbstverständlich."_qs;
+                                                    << u"Ich bin teamfähig und belastbar; Sorgfalt ist für mich selbstverständlich."_qs;
         // "derPunkt" of the library is mended.
         QTest::newRow("adjective, noun") << u"teamfähig|Sorgfalt||"_qs
-                                         << u"Ich bin teamfähig und der Punkt „Sorgfalt“ ist für mich selbstverständlich."_qs;
+                                         << u"Ich bin teamfähig; Sorgfalt ist für mich selbstverständlich."_qs;
         // An empty field leaves no empty quote behind.
         QTest::newRow("noun, empty, noun") << u"Teamarbeit||Sorgfalt|"_qs
-                                           << u"Die Punkte „Teamarbeit“ und „Sorgfalt“ sind für mich selbstverständlich."_qs;
+                                           << u"Teamarbeit und Sorgfalt sind für mich selbstverständlich."_qs;
         QTest::newRow("empty, adjective") << u"|belastbar||"_qs << u"Ich bin belastbar."_qs;
         QTest::newRow("with free wording") << u"teamfähig|||Ich arbeite gern im Schichtdienst"_qs
                                            << u"Ich bin teamfähig. Ich arbeite gern im Schichtdienst."_qs;

@@ -394,7 +394,7 @@ private Q_SLOTS:
         const QString text = ThirdPagePhrases::jobChange(I, E, A);
         QVERIFY2(start.isEmpty() ? text.isEmpty() : text.startsWith(start), qPrintable(text));
         if (A && I && E)
-            QVERIFY(text.contains(u"Diese Voraussetzungen haben sich bei der bisherigen Tätigkeit leider nicht geboten."));
+            QVERIFY(text.contains(u"Diese Voraussetzungen haben sich mir in meiner bisherigen Tätigkeit leider nicht geboten."));
     }
 
     void unemployment()
