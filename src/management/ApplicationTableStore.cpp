@@ -6,6 +6,7 @@
 #include "platform/BackgroundWork.h"
 #include "platform/FileNames.h"
 #include "record/AtomicFile.h"
+#include "record/DataFileReader.h"
 #include "record/FileErrorText.h"
 #include "richtext/FontTextMeasurer.h"
 #include "session/AppContext.h"
@@ -672,11 +673,25 @@ ApplicationTableStore::Reminder ApplicationTableStore::Nachfrageerinnerung(bool 
     return result;
 }
 
-std::optional<QString> ApplicationTableStore::writeFollowUpLetter(int row) const
+std::optional<Bewerbungsdaten> ApplicationTableStore::applicationOf(int row) const
 {
     if (row < 0 || row >= m_table.rows())
         return std::nullopt;
-    const FollowUpLetter::Input input = FollowUpLetter::input(m_table.cells(row), m_ctx.state);
+    const QString file = m_table.text(row, Spalte::Datendatei);
+    if (file.isEmpty() || QDir::cleanPath(file) == ApplicationLogEntry::dataFileOf(m_ctx.state))
+        return std::nullopt;
+    Bewerbungsdaten application;
+    const Expected<DataFileKind, ReadError> read = DataFileReader::readFile(file, application);
+    if (!read || *read == DataFileKind::NotADataFile)
+        return std::nullopt;
+    return application;
+}
+
+std::optional<QString> ApplicationTableStore::writeFollowUpLetter(int row, const Bewerbungsdaten &application) const
+{
+    if (row < 0 || row >= m_table.rows())
+        return std::nullopt;
+    const FollowUpLetter::Input input = FollowUpLetter::input(m_table.cells(row), application, m_ctx.state);
     const FontTextMeasurer measurer(QStringLiteral("arial"));
     const QByteArray letter = FollowUpLetter::file(input, measurer);
     // A letter of that name that holds another (to the same employer for another application,

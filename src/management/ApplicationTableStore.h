@@ -4,6 +4,7 @@
 #include "management/ApplicationTable.h"
 #include "management/VerwaltungCfg.h"
 #include "record/AtomicFile.h"
+#include "record/Bewerbungsdaten.h"
 #include "session/ApplicationLog.h"
 #include "session/WorkLedger.h"
 
@@ -121,9 +122,15 @@ public:
     Reminder Nachfrageerinnerung(bool windowVisible);
     qint16 NachfrageHinweisGezeigtFlag = 0; // -1 once due rows were shown in the open window
 
-    // Writes the follow-up letter of a row into the data folder; its path, or nothing when there
-    // is no such row or the letter could not be written. The row is not touched.
-    std::optional<QString> writeFollowUpLetter(int row) const;
+    // The application a row records, as its data file holds it, where the row names a data file
+    // other than the open application's (whose record in memory holds its latest typing).
+    // Nothing for a row of the open application, a row typed by hand, or a file that cannot be
+    // read.
+    std::optional<Bewerbungsdaten> applicationOf(int row) const;
+    // Writes the follow-up letter of a row into the data folder, signed with the data of
+    // `application`; its path, or nothing when there is no such row or the letter could not be
+    // written. The row is not touched.
+    std::optional<QString> writeFollowUpLetter(int row, const Bewerbungsdaten &application) const;
     // Marks a row's follow-up as done today and writes the table.
     void markFollowUpDone(int row);
 

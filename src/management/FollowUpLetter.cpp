@@ -36,7 +36,8 @@ bool isHerr(const QString &word)
 
 } // namespace
 
-FollowUpLetter::Input FollowUpLetter::input(const ApplicationTable::Cells &row, const ProgramState &state)
+FollowUpLetter::Input FollowUpLetter::input(const ApplicationTable::Cells &row, const Bewerbungsdaten &application,
+                                            const ProgramState &state)
 {
     const auto cell = [&row](int spalte) { return row[size_t(spalte - 1)]; };
     Input in;
@@ -50,7 +51,7 @@ FollowUpLetter::Input FollowUpLetter::input(const ApplicationTable::Cells &row, 
     in.street = cell(Spalte::SpalteStrasse);
     in.appliedOn = cell(Spalte::SpalteBeworbenAm);
     in.kindMark = cell(Spalte::SpalteStatusDatum);
-    const Bewerbungsdaten &r = state.record;
+    const Bewerbungsdaten &r = application;
     in.Vorname = r.Vorname;
     in.NName = r.NName;
     in.Strasse = r.Strasse;

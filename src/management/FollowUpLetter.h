@@ -7,6 +7,7 @@
 
 namespace kd {
 
+struct Bewerbungsdaten;
 struct ProgramState;
 class TextMeasurer;
 
@@ -30,7 +31,7 @@ struct Input
     QString street;
     QString appliedOn;
     QString kindMark; // column 19: "1" apprenticeship, "2" pupils' internship
-    // The applicant and the current application.
+    // The applicant and the application of the row.
     QString Vorname;
     QString NName;
     QString Strasse;
@@ -45,8 +46,9 @@ struct Input
     bool narrowRule = false;   // WordPad with the second text program: a shorter rule
 };
 
-// The input for a row of the table and the program's state.
-Input input(const ApplicationTable::Cells &row, const ProgramState &state);
+// The input for a row of the table, signed with the data of `application`, the application the
+// row records; the date and the design from the program's state.
+Input input(const ApplicationTable::Cells &row, const Bewerbungsdaten &application, const ProgramState &state);
 // The design that the letter design flags choose (shading when none is set).
 Design design(const ProgramState &state);
 

@@ -51,9 +51,11 @@ QString caption(int kind)
     }
 }
 
-QString saveQuestion(int kind)
+QString saveQuestion(int kind, const QString &otherText)
 {
     switch (kind) {
+    case DocumentKind::Lebenslauf:
+        return QStringLiteral("Möchten Sie den Lebenslauf speichern?");
     case DocumentKind::Anschreiben:
         return QStringLiteral("Möchten Sie das Anschreiben speichern?");
     case DocumentKind::DritteSeite:
@@ -61,7 +63,7 @@ QString saveQuestion(int kind)
     case DocumentKind::Deckblatt:
         return QStringLiteral("Möchten Sie das Deckblatt speichern?");
     default:
-        return QStringLiteral("Möchten Sie den Lebenslauf speichern?");
+        return u"Möchten Sie " + (otherText.isEmpty() ? QStringLiteral("den Text") : otherText) + u" speichern?";
     }
 }
 

@@ -18,8 +18,9 @@ int currentKind(const ApplicationState &a);
 QString kindWord(int kind);
 // The window's title label: "Textausgabe Lebenslauf" ...
 QString caption(int kind);
-// "Möchten Sie den Lebenslauf speichern?" ...
-QString saveQuestion(int kind);
+// "Möchten Sie den Lebenslauf speichern?" ...; for a text of no document kind, `otherText`
+// (e.g. "den Nachfrage-Brief"), else "den Text".
+QString saveQuestion(int kind, const QString &otherText = {});
 QString generatorWindow(int kind);
 
 // The document's flags; null for a kind outside 1 to 4.

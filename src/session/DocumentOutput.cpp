@@ -19,6 +19,7 @@ void forgetCurrentDocument(ApplicationState &app)
     h.AusgabeDritteSeiteAktiv = 0;
     h.AusgabeDeckblattAktiv = 0;
     h.AusgabeTextArt = 0;
+    h.AusgabeTextBezeichnung.clear();
 }
 
 bool isRtfFile(const QString &path)
@@ -27,11 +28,12 @@ bool isRtfFile(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(5) == "{\\rtf";
 }
 
-bool showOtherText(AppContext &ctx, const QString &rtfPath, const QString &proposedFolder)
+bool showOtherText(AppContext &ctx, const QString &rtfPath, const QString &proposedFolder, const QString &name)
 {
     if (!ctx.letterOutput || !isRtfFile(rtfPath))
         return false;
     forgetCurrentDocument(ctx.state.app);
+    ctx.state.app.handOver.AusgabeTextBezeichnung = name;
     ctx.letterOutput->loadDocument(rtfPath, QFileInfo(rtfPath).completeBaseName(), proposedFolder);
     ctx.letterOutput->showOutput();
     return true;

@@ -10,8 +10,9 @@ struct AppContext;
 bool isRtfFile(const QString &path);
 
 // Shows an RTF text that is none of the four documents (a cost list, a follow-up letter) in the
-// output window, with its own name and `proposedFolder` proposed for saving. False, showing
-// nothing, when the file is no RTF or the program has no output window.
-bool showOtherText(AppContext &ctx, const QString &rtfPath, const QString &proposedFolder);
+// output window, with its own name and `proposedFolder` proposed for saving; `name` is the text
+// as the window's save question names it ("den Nachfrage-Brief"), empty: "den Text". False,
+// showing nothing, when the file is no RTF or the program has no output window.
+bool showOtherText(AppContext &ctx, const QString &rtfPath, const QString &proposedFolder, const QString &name = {});
 
 } // namespace kd

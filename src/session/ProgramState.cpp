@@ -17,6 +17,8 @@ qint16 loaded(const WindowRegistry *windows, const QString &name)
 void ProgramState::beginApplication()
 {
     app.output = OutputState{};
+    // The employer typed in the online window was the previous application's.
+    app.online = ApplicationState::OnlineCompany{};
     app.handOver.TextPfadUndName.clear();
     app.handOver.FruehererTextName.clear();
     app.handOver.FruehererTextPfad.clear();

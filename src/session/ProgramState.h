@@ -118,6 +118,9 @@ struct ApplicationState
         qint16 TrennungsstilGespeichert = 0;
         qint16 AltesTextformatFlag = 0;
         QString TextPfadUndName;
+        // A text of no document kind that the output window shows, as its save question names
+        // it ("den Nachfrage-Brief"); empty: "den Text".
+        QString AusgabeTextBezeichnung;
         QString FruehererTextName;
         QString FruehererTextPfad;
         QString FarbeintragTrennlinienAktuell;

@@ -14,16 +14,75 @@
 #include <QList>
 #include <QTest>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace kd::test {
+
+QList<QList<int>> pairwiseRows(const QList<int> &sizes)
+{
+    const int n = int(sizes.size());
+    std::set<std::array<int, 4>> open;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (int a = 0; a < sizes[i]; ++a)
+                for (int b = 0; b < sizes[j]; ++b)
+                    open.insert({i, a, j, b});
+    QList<QList<int>> uses(n);
+    for (int d = 0; d < n; ++d)
+        uses[d] = QList<int>(sizes[d], 0);
+    QList<QList<int>> rows;
+    const auto add = [&](QList<int> row) {
+        for (int d = 0; d < n; ++d) {
+            if (row[d] >= 0)
+                continue;
+            int best = 0;
+            int bestGain = -1;
+            for (int v = 0; v < sizes[d]; ++v) {
+                int gain = 0;
+                for (int e = 0; e < n; ++e) {
+                    if (e != d && row[e] >= 0)
+                        gain += int(open.count(d < e ? std::array<int, 4>{d, v, e, row[e]} : std::array<int, 4>{e, row[e], d, v}));
+                }
+                if (gain > bestGain || (gain == bestGain && uses[d][v] < uses[d][best])) {
+                    best = v;
+                    bestGain = gain;
+                }
+            }
+            row[d] = best;
+        }
+        for (int i = 0; i < n; ++i) {
+            ++uses[i][row[i]];
+            for (int j = i + 1; j < n; ++j)
+                open.erase({i, row[i], j, row[j]});
+        }
+        rows << row;
+    };
+    for (int a = 0; a < sizes[0]; ++a) {
+        for (int b = 0; b < sizes[1]; ++b) {
+            QList<int> row(n, -1);
+            row[0] = a;
+            row[1] = b;
+            add(row);
+        }
+    }
+    while (!open.empty()) {
+        const std::array<int, 4> pair = *open.begin();
+        QList<int> row(n, -1);
+        row[pair[0]] = pair[1];
+        row[pair[2]] = pair[3];
+        add(row);
+    }
+    return rows;
+}
 
 QByteArray noise(qsizetype bytes, quint32 seed)
 {

@@ -3,6 +3,7 @@
 #include "platform/ProgramModule.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,11 @@ QString firstDifference(const QByteArray &expected, const QByteArray &actual);
 
 // `bytes` bytes that pack badly, as scanned documents and photos do; the same for the same seed.
 QByteArray noise(qsizetype bytes, quint32 seed = 1);
+
+// Rows over dimensions of `sizes` values each in which every value of every dimension, and
+// every pair of values of two dimensions, stands in some row: a covering set in place of the
+// full product. The first two dimensions go through their whole product.
+QList<QList<int>> pairwiseRows(const QList<int> &sizes);
 
 // Writes the file, making its folder first.
 bool putFile(const QString &path, const QByteArray &bytes = "x");

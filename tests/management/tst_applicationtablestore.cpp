@@ -408,7 +408,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(AtomicFile::write(f.dat(), row(employer, u"01.03.2026"_s)));
         f.store.load();
-        const std::optional<QString> path = f.store.writeFollowUpLetter(0);
+        const std::optional<QString> path = f.store.writeFollowUpLetter(0, Bewerbungsdaten());
         QVERIFY(path);
         QCOMPARE(*path, QString(f.platform.paths.datenOrdner() + fileName));
         QVERIFY(QFile::exists(*path));

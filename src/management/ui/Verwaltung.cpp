@@ -45,6 +45,26 @@ namespace kd {
 
 namespace {
 
+// The follow-up letter's address boxes and the applicant's fields they show.
+struct AddressBox
+{
+    const char16_t *box;
+    const char16_t *caption;
+    QString Bewerbungsdaten::*field;
+};
+
+const std::array<AddressBox, 5> &letterAddressBoxes()
+{
+    static const std::array<AddressBox, 5> boxes = {{
+        {u"VornameNachfrageBox", u"Vorname:", &Bewerbungsdaten::Vorname},
+        {u"NameNachfrageBox", u"Name:", &Bewerbungsdaten::NName},
+        {u"StrasseNachfrageBox", u"Straße", &Bewerbungsdaten::Strasse},
+        {u"PLZNachfrageBox", u"PLZ", &Bewerbungsdaten::Postleitzahl},
+        {u"OrtNachfrageBox", u"Ort", &Bewerbungsdaten::Wohnort},
+    }};
+    return boxes;
+}
+
 // Column widths in twips, columns 1 to 19; 0 hides a column.
 constexpr std::array<int, Spalte::Count> kWidths = {0,    300,  0,    1600, 1100, 1000, 900,  1300, 600, 1200,
                                                     1500, 1200, 1650, 1400, 1200, 1000, 1000, 1600, 1500};
@@ -204,7 +224,7 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     costHooks.showDefaultPanel = [this](bool shown) { m_defaultPanel->setVisible(shown); };
     costHooks.closeWindow = [this] { requestUnload(); };
     costHooks.textOutputError = [this] { textOutputError(); };
-    costHooks.openList = [this](const QString &path) { return openLetter(path); };
+    costHooks.openList = [this](const QString &path) { return openLetter(path, QStringLiteral("die Kostenliste")); };
     m_costPanels = new CostPanels(ctx, m_store, m_grid, std::move(costHooks), this);
     layout->addWidget(m_costPanels);
 
@@ -366,21 +386,14 @@ QFrame *Verwaltung::buildLetterPanel()
     auto *frames = new QHBoxLayout;
     m_addressFrame = groupBox(panel, QStringLiteral("AdressangabenFrame"), QStringLiteral("Ihre Adressangaben:"));
     auto *address = new QFormLayout(m_addressFrame);
-    Bewerbungsdaten &r = m_ctx.state.record;
-    const std::array<std::tuple<const char16_t *, const char16_t *, QString *>, 5> boxes = {{
-        {u"VornameNachfrageBox", u"Vorname:", &r.Vorname},
-        {u"NameNachfrageBox", u"Name:", &r.NName},
-        {u"StrasseNachfrageBox", u"Straße", &r.Strasse},
-        {u"PLZNachfrageBox", u"PLZ", &r.Postleitzahl},
-        {u"OrtNachfrageBox", u"Ort", &r.Wohnort},
-    }};
-    for (const auto &[name, caption, field] : boxes) {
+    for (const auto &[name, caption, field] : letterAddressBoxes()) {
         auto *box = new QLineEdit(m_addressFrame);
         box->setObjectName(QString::fromUtf16(name));
-        // Filled from the record at load; leaving a box writes it back at once.
-        if (!field->isEmpty())
-            box->setText(*field);
-        connect(box, &QLineEdit::editingFinished, this, [box, field] { *field = box->text(); });
+        // Filled from the record at load; leaving a box writes it back at once, into the
+        // application the letter is for.
+        if (const QString &value = m_ctx.state.record.*field; !value.isEmpty())
+            box->setText(value);
+        connect(box, &QLineEdit::editingFinished, this, [this, box, field] { letterApplication().*field = box->text(); });
         address->addRow(QString::fromUtf16(caption), box);
     }
     frames->addWidget(m_addressFrame);
@@ -662,14 +675,22 @@ void Verwaltung::rowClicked(int row)
 void Verwaltung::ArbeitgeberCommand()
 {
     // The address as the record holds it now: a data file may have been opened since the load.
-    const Bewerbungsdaten &r = m_ctx.state.record;
-    for (const auto &[box, field] : {std::pair{u"VornameNachfrageBox", &r.Vorname}, std::pair{u"NameNachfrageBox", &r.NName},
-                                     std::pair{u"StrasseNachfrageBox", &r.Strasse},
-                                     std::pair{u"PLZNachfrageBox", &r.Postleitzahl},
-                                     std::pair{u"OrtNachfrageBox", &r.Wohnort}})
-        m_controls.set(QString::fromUtf16(box), ControlProperty::Text, *field);
+    m_rowApplication.reset();
+    showLetterAddress();
     m_defaultPanel->hide();
     m_letterPanel->show();
+}
+
+Bewerbungsdaten &Verwaltung::letterApplication()
+{
+    return m_rowApplication ? *m_rowApplication : m_ctx.state.record;
+}
+
+void Verwaltung::showLetterAddress()
+{
+    const Bewerbungsdaten &r = letterApplication();
+    for (const auto &[box, caption, field] : letterAddressBoxes())
+        m_controls.set(QString::fromUtf16(box), ControlProperty::Text, r.*field);
 }
 
 void Verwaltung::chooseRow(int row)
@@ -686,6 +707,10 @@ void Verwaltung::chooseRow(int row)
         NachfrageSchliessen();
         return;
     }
+    // The letter is signed by the applicant of the row's own application, which the user checks
+    // in the address boxes.
+    m_rowApplication = m_store.applicationOf(row);
+    showLetterAddress();
     for (const char16_t *name : {u"ArbeitgeberLabel1", u"ArbeitgeberLabel3"})
         setVisibleControl(QString::fromUtf16(name), false);
     // The panel now covers the grid.
@@ -724,7 +749,7 @@ void Verwaltung::NachfrageTextausgabe()
     if (m_ctx.letterOutput && !m_ctx.windows.close(WindowNames::TextausgabeForm))
         return;
     const int row = m_nachfrageZeile;
-    const std::optional<QString> letter = m_store.writeFollowUpLetter(row);
+    const std::optional<QString> letter = m_store.writeFollowUpLetter(row, letterApplication());
     if (!letter) {
         // Nothing is marked or opened unless the whole letter is on disk.
         textOutputError();
@@ -732,16 +757,16 @@ void Verwaltung::NachfrageTextausgabe()
         return;
     }
     m_store.markFollowUpDone(row);
-    if (!openLetter(*letter))
+    if (!openLetter(*letter, QStringLiteral("den Nachfrage-Brief")))
         textOutputError();
     NachfrageSchliessen();
 }
 
-bool Verwaltung::openLetter(const QString &path)
+bool Verwaltung::openLetter(const QString &path, const QString &name)
 {
     // The output window where the program has one, else the desktop's word processor.
     if (m_ctx.letterOutput)
-        return showOtherText(m_ctx, path, m_ctx.paths().datenOrdner());
+        return showOtherText(m_ctx, path, m_ctx.paths().datenOrdner(), name);
     return m_ctx.platform.desktop && m_ctx.platform.desktop->openDocument(path);
 }
 

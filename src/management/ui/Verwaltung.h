@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/Bewerbungsdaten.h"
 #include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 
@@ -65,11 +66,16 @@ private:
     void rowClicked(int row);
     void ArbeitgeberCommand();
     void chooseRow(int row);
+    // The application whose data the follow-up letter's address boxes show and edit: the
+    // chosen row's, or the open one.
+    Bewerbungsdaten &letterApplication();
+    void showLetterAddress();
     void NachfrageTextausgabe();
     void NachfrageSchliessen();
     void designChosen(int design);
     void textOutputError();
-    bool openLetter(const QString &path);
+    // `name` as the output window's save question names the text ("den Nachfrage-Brief").
+    bool openLetter(const QString &path, const QString &name);
 
     ApplicationTableStore &m_store;
     QTableView *m_grid = nullptr;
@@ -85,6 +91,9 @@ private:
     std::unique_ptr<IntervalTimer> m_progressTimer;
     PageSetupDialog m_pageSetupDialog;
     int m_nachfrageZeile = -1;
+    // The chosen row's application where it is not the open one (see
+    // ApplicationTableStore::applicationOf).
+    std::optional<Bewerbungsdaten> m_rowApplication;
     bool m_placed = false;
 };
 

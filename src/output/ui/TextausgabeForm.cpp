@@ -487,7 +487,7 @@ bool TextausgabeForm::mayClose()
         return true;
     Prompt prompt;
     prompt.title = QStringLiteral("Der Text ist noch nicht gespeichert");
-    prompt.text = OutputDocuments::saveQuestion(shownKind());
+    prompt.text = OutputDocuments::saveQuestion(shownKind(), m_ctx.state.app.handOver.AusgabeTextBezeichnung);
     prompt.buttons = Prompt::Buttons::YesNoCancel;
     prompt.icon = Prompt::Icon::Question;
     const Prompt::Answer answer = m_ctx.asker.ask(prompt);

@@ -1,3 +1,5 @@
+#include "HangLimits.h"
+#include "LocalSmtpServer.h"
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
 #include "TestSupport.h"
@@ -7,6 +9,7 @@
 #include "frame/maintenance/ui/RecoveryForm.h"
 #include "frame/users/UserChange.h"
 #include "management/ApplicationTableFile.h"
+#include "online/ui/OnlineBewerbung.h"
 #include "record/AtomicFile.h"
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
@@ -14,17 +17,17 @@
 #include "richtext/ui/RichTextEditor.h"
 #include "session/DesignValues.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMap>
 #include <QTimer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTest>
 
-#include <array>
-#include <set>
 
 using namespace kd;
 using namespace kd::test;
@@ -75,66 +78,6 @@ bool opensText(const QString &path)
 
 const QString bJob = u"Lagerlogistiker"_s;
 
-// Rows over dimensions of `sizes` values each in which every value of every dimension, and
-// every pair of values of two dimensions, stands in some row: a covering set in place of the
-// full product. The first two dimensions go through their whole product.
-QList<QList<int>> pairwiseRows(const QList<int> &sizes)
-{
-    const int n = int(sizes.size());
-    std::set<std::array<int, 4>> open;
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            for (int a = 0; a < sizes[i]; ++a)
-                for (int b = 0; b < sizes[j]; ++b)
-                    open.insert({i, a, j, b});
-    QList<QList<int>> uses(n);
-    for (int d = 0; d < n; ++d)
-        uses[d] = QList<int>(sizes[d], 0);
-    QList<QList<int>> rows;
-    const auto add = [&](QList<int> row) {
-        for (int d = 0; d < n; ++d) {
-            if (row[d] >= 0)
-                continue;
-            int best = 0;
-            int bestGain = -1;
-            for (int v = 0; v < sizes[d]; ++v) {
-                int gain = 0;
-                for (int e = 0; e < n; ++e) {
-                    if (e != d && row[e] >= 0)
-                        gain += int(open.count(d < e ? std::array<int, 4>{d, v, e, row[e]} : std::array<int, 4>{e, row[e], d, v}));
-                }
-                if (gain > bestGain || (gain == bestGain && uses[d][v] < uses[d][best])) {
-                    best = v;
-                    bestGain = gain;
-                }
-            }
-            row[d] = best;
-        }
-        for (int i = 0; i < n; ++i) {
-            ++uses[i][row[i]];
-            for (int j = i + 1; j < n; ++j)
-                open.erase({i, row[i], j, row[j]});
-        }
-        rows << row;
-    };
-    for (int a = 0; a < sizes[0]; ++a) {
-        for (int b = 0; b < sizes[1]; ++b) {
-            QList<int> row(n, -1);
-            row[0] = a;
-            row[1] = b;
-            add(row);
-        }
-    }
-    while (!open.empty()) {
-        const std::array<int, 4> pair = *open.begin();
-        QList<int> row(n, -1);
-        row[pair[0]] = pair[1];
-        row[pair[2]] = pair[3];
-        add(row);
-    }
-    return rows;
-}
-
 // The sample application under another applicant's first name and, where given, another
 // employer and job.
 bool writeApplication(const QString &path, const QString &vorname, const QString &firma, const QString &beruf = {})
@@ -143,6 +86,9 @@ bool writeApplication(const QString &path, const QString &vorname, const QString
     if (!DataFileReader::readFile(dataPath(u"applications/muster.kvf"_s), record))
         return false;
     record.Vorname = vorname;
+    // Addresses for the online application.
+    record.EmailAdresse = vorname.toLower() + u"@example.org"_s;
+    record.FirmaMailadresse = u"personal@fahrzeugteile.example"_s;
     if (!firma.isEmpty())
         record.Firmenname = firma;
     if (!beruf.isEmpty())
@@ -407,6 +353,72 @@ bool writeFollowUp(ProgramFixture &p, const QString &dataFile)
     return true;
 }
 
+// The online application window, opened from the main window's menu for the application shown.
+bool openOnline(ProgramFixture &p)
+{
+    p.vantor()->pressControl(u"MenueOnlineBewerbung"_s);
+    settle();
+    return p.shown(OnlineBewerbung::name());
+}
+
+bool pressOnline(ProgramFixture &p, const QString &button)
+{
+    auto *b = control<QAbstractButton>(p, OnlineBewerbung::name(), button);
+    if (!b || !b->isEnabled())
+        return false;
+    b->click();
+    settle();
+    return true;
+}
+
+// The send from the open online window, as the user fills it: the employer and the job as the
+// application's data hold them, the first name confirmed, `department` typed on the firm page,
+// a newspaper's offer, the
+// own SMTP account at
+// `port`, `attachment` attached where given, then ">>> Bewerbung abschicken <<<".
+bool sendOnline(ProgramFixture &p, int port, const QString &department, const QString &attachment)
+{
+    const QString w = OnlineBewerbung::name();
+    // The first name counts once a key was pressed in its box: typed again as it stands.
+    if (!pressOnline(p, u"btnAdresse"_s) || !retype(p, w, u"VornameBox"_s, lineText(p, w, u"VornameBox"_s)))
+        return false;
+    if (!pressOnline(p, u"btnFirma"_s) || !retype(p, w, u"FirmaabteilungBox"_s, department))
+        return false;
+    // The job offer's source, which the pages after it wait for.
+    if (!pressOnline(p, u"btnAngebot"_s) || !pressOnline(p, u"StellenangebotOptionJa"_s)
+        || !pressOnline(p, u"StellenangebotZOptionJa"_s) || !retype(p, w, u"ZeitungBox"_s, u"Abendblatt"_s))
+        return false;
+    if (!pressOnline(p, u"btnEinstellungen"_s) || !pressOnline(p, u"SMTPOptionJa"_s)
+        || !retype(p, w, u"SMTPBox"_s, u"127.0.0.1:%1"_s.arg(port)) || !retype(p, w, u"SMTPUserBox"_s, u"kd"_s)
+        || !retype(p, w, u"PasswortBox"_s, u"geheim"_s))
+        return false;
+    if (!attachment.isEmpty()) {
+        p.dialogs.paths.enqueue(attachment);
+        if (!pressOnline(p, u"btnAnlagen"_s) || !pressOnline(p, u"AnhangCommand"_s))
+            return false;
+    }
+    return pressOnline(p, u"btnVersand"_s) && pressOnline(p, u"SendenCommand"_s);
+}
+
+bool sending(ProgramFixture &p)
+{
+    return p.ctx.ledger.isRunning(OnlineBewerbung::name());
+}
+
+bool closeOnline(ProgramFixture &p)
+{
+    // Its close box, as the user closes it.
+    if (auto *w = p.windows.find<OnlineBewerbung>(OnlineBewerbung::name()))
+        w->close();
+    return test::waitFor([&p] { return !p.windows.isLoaded(OnlineBewerbung::name()); }, 5000);
+}
+
+int asked(const ProgramFixture &p, const QString &words)
+{
+    return int(std::count_if(p.asker.asked.cbegin(), p.asker.asked.cend(),
+                             [&words](const Prompt &prompt) { return prompt.text.contains(words); }));
+}
+
 } // namespace
 
 class TestApplicationOwners : public QObject
@@ -666,13 +678,15 @@ private Q_SLOTS:
     }
 
     // Two applications to one employer, A (Katrin) and B (Katrin in another job, or Jonas in
-    // the same): the letter wizard enters each into a row of its own, and a second entry of the
-    // same application updates its row. The follow-up letter from the table marks the row it was
+    // the same): the letter wizard and the online send enter each into a row of its own, and a
+    // second entry of the same application updates its row; what was typed in A's online window
+    // never shows in B's, and a send declined ("Abbrechen" at its question, "Ja" to ending it at
+    // its close box) changes no row. The follow-up letter from the table marks the row it was
     // written for, and only once the output window's text before it was saved or given up:
     // "Abbrechen" there marks nothing. Typing in B that the user gives up with "Nein" as A is
     // opened (the table window open or closed) or as the program ends stands in no row; "Ja"
     // puts it into B's row, "Abbrechen" keeps B open and its wizard enters it as it closes. A's
-    // row changes only by its own follow-up letter.
+    // row changes only by its own send and follow-up letter.
     void rowsBelongToTheirApplication_data()
     {
         QTest::addColumn<bool>("sameApplicant");
@@ -694,7 +708,18 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(QString, way);
         const auto answered = Prompt::Answer(answer);
+        // The online sends come before B is left, whichever way: they are in the rows of one way.
+        // Their server stops reading a mail with an attachment until it is resumed, so a send
+        // of B's is still under way as its window is closed.
+        const bool sends = way == u"Öffnen";
+        LocalSmtpServer::Options paused;
+        paused.pauseAfter = 600'000;
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, paused);
+        if (sends)
+            QVERIFY2(server.start(), qPrintable(server.error()));
         ProgramFixture p;
+        p.platform.mailOptions.caFile = LocalSmtpServer::caFile();
+        p.platform.mailOptions.connectTimeoutSeconds = kd::test::HangLimitMs / 1000;
         const QString a = p.dataFile(u"Bewerbungsdaten Katrin.kvf"_s);
         const QString b = p.dataFile(sameApplicant ? u"Bewerbungsdaten Katrin Lager.kvf"_s : u"Bewerbungsdaten Jonas.kvf"_s);
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
@@ -704,7 +729,21 @@ private Q_SLOTS:
         // output window's text before B's follow-up letter; before them, "Nein".
         bool typedInB = false;
         bool followUpTyped = false;
-        p.asker.responder = [answered, &typedInB, &followUpTyped](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+        bool sendingB = false;
+        QStringList textQuestions; // the output window's question as its text is replaced
+        p.asker.responder = [answered, &typedInB, &followUpTyped, &sendingB,
+                             &textQuestions](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.title == u"Der Text ist noch nicht gespeichert")
+                textQuestions << prompt.text;
+            // The online send: sent without asking twice, but B's where "Abbrechen" declines it;
+            // a send under way is ended at its close box with "Ja".
+            if (prompt.text.startsWith(u"Sie haben keinen Anhang gewählt."_s))
+                return Prompt::Answer::Ok;
+            if (prompt.text.startsWith(u"Bei OK werden Ihre Bewerbungsunterlagen an den Arbeitgeber"_s))
+                return sendingB && answered == Prompt::Answer::Cancel ? Prompt::Answer::Cancel : Prompt::Answer::Ok;
+            if (prompt.text.contains(u"Soll der Versand abgebrochen werden?"_s)
+                || prompt.text.contains(u"Soll nicht länger auf seine Antwort gewartet werden?"_s))
+                return answered == Prompt::Answer::Yes ? Prompt::Answer::Yes : Prompt::Answer::No;
             if (prompt.text.contains(u"Wollen Sie die aktuelle Datei speichern?"_s))
                 return typedInB ? answered : Prompt::Answer::No;
             // Saved, A's letter goes where the window says it came from: its own file.
@@ -730,6 +769,16 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, a);
         QVERIFY(enterByLetterWizard());
         QCOMPARE(rowsOfApplication(tableOf(p), a).size(), 1);
+        // A's online send, with a department typed in its window: A's own row takes it.
+        if (sends) {
+            const QString aDepartment = u"Online Katrin"_s;
+            QVERIFY(openOnline(p));
+            QVERIFY(sendOnline(p, server.port(), aDepartment, QString()));
+            QVERIFY(test::waitFor([&p] { return asked(p, u"erfolgreich verschickt"_s) == 1; }));
+            QVERIFY(closeOnline(p));
+            QCOMPARE(rowsOfApplication(tableOf(p), a).size(), 1);
+            QCOMPARE(cellOf(rowsOfApplication(tableOf(p), a).first(), Spalte::SpalteAbteilung), aDepartment);
+        }
         QByteArray aRow = rowsOfApplication(tableOf(p), a).first();
 
         takePath(p, u"Öffnen"_s, b, QString(), kinds().first());
@@ -747,11 +796,15 @@ private Q_SLOTS:
         QCOMPARE(cellOf(rowsOfApplication(tableOf(p), b).value(0), Spalte::SpalteNachfrageErledigt), QString());
         aRow = rowsOfApplication(tableOf(p), a).first();
         QVERIFY(outputEditor(p));
+        // Written while B is open, A's letter is signed by A's applicant.
+        QVERIFY2(outputText(p).contains(u"Katrin"_s) && !outputText(p).contains(u"Jonas"_s), qPrintable(outputText(p).left(300)));
         const QString aLetter = u"NACHFRAGE-KATRIN"_s;
         typeInto(outputEditor(p), aLetter);
         followUpTyped = true;
         QVERIFY(writeFollowUp(p, b));
         followUpTyped = false;
+        // The question names the letter it is about.
+        QCOMPARE(textQuestions, QStringList{u"Möchten Sie den Nachfrage-Brief speichern?"_s});
         QCOMPARE(cellOf(rowsOfApplication(tableOf(p), b).value(0), Spalte::SpalteNachfrageErledigt),
                  answered == Prompt::Answer::Cancel ? QString() : today);
         QCOMPARE(rowsOfApplication(tableOf(p), a), QList<QByteArray>{aRow});
@@ -769,6 +822,54 @@ private Q_SLOTS:
         QVERIFY(closeOutput(p));
         p.windows.unload(WindowNames::Verwaltung);
         settle();
+
+        // B's online send. Its window shows B's employer as B's data hold it, never what was
+        // typed for A, and the row it writes is B's, not A's of the same employer. "Abbrechen"
+        // at its question sends nothing; its close box while it runs asks whether to end it:
+        // "Ja" ends it and writes nothing, "Nein" lets it finish into B's row. Opening A while
+        // it runs is refused.
+        if (sends) {
+            const QString online = OnlineBewerbung::name();
+            const QByteArray before = rowsOfApplication(tableOf(p), b).value(0);
+            QVERIFY(openOnline(p));
+            QVERIFY(pressOnline(p, u"btnFirma"_s));
+            QCOMPARE(lineText(p, online, u"FirmaabteilungBox"_s), u"Personalabteilung"_s);
+            QCOMPARE(lineText(p, online, u"FirmaBox"_s), u"Mittelhessische Fahrzeugteile GmbH"_s);
+            const QString attachment = p.dataFile(u"Lebenslauf Jonas.pdf"_s);
+            QVERIFY(AtomicFile::write(attachment, noise(1'500'000)));
+            const QString bDepartment = u"Online Jonas"_s;
+            sendingB = true;
+            QVERIFY(sendOnline(p, server.port(), bDepartment, attachment));
+            QCOMPARE(sending(p), answered != Prompt::Answer::Cancel);
+            if (sending(p)) {
+                QVERIFY(test::waitFor([&p, &online] {
+                    const auto *bar = control<QProgressBar>(p, online, u"ProgressBar1"_s);
+                    return bar && bar->value() > 0;
+                }));
+                p.dialogs.paths << a;
+                p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+                settle();
+                p.dialogs.paths.clear();
+                QCOMPARE(p.state.app.file.AktuelleDatenDatei, b);
+                QCOMPARE(asked(p, u"Bitte warten Sie, bis der Versand abgeschlossen ist."_s), 1);
+                p.windows.find<OnlineBewerbung>(online)->close();
+                settle();
+                QCOMPARE(p.windows.isLoaded(online), answered == Prompt::Answer::No);
+                server.resume();
+                QVERIFY(test::waitFor([&p] { return !sending(p); }));
+                QCOMPARE(asked(p, u"erfolgreich verschickt"_s), answered == Prompt::Answer::No ? 2 : 1);
+            }
+            QVERIFY(closeOnline(p));
+            sendingB = false;
+            const QList<QByteArray> bRows = rowsOfApplication(tableOf(p), b);
+            QCOMPARE(bRows.size(), 1);
+            if (answered == Prompt::Answer::No)
+                QCOMPARE(cellOf(bRows.first(), Spalte::SpalteAbteilung), bDepartment);
+            else
+                QCOMPARE(bRows.first(), before);
+            QCOMPARE(rowsOfApplication(tableOf(p), a), QList<QByteArray>{aRow});
+            QCOMPARE(p.state.app.file.AktuelleDatenDatei, b);
+        }
         const QByteArray bRowBefore = rowsOfApplication(tableOf(p), b).value(0);
 
         // B's typing in the letter wizard, then B left.

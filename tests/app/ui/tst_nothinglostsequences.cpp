@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
+#include "TestSupport.h"
 #include "WindowFit.h"
 
 #include "frame/maintenance/ui/FolderTree.h"
@@ -714,11 +715,13 @@ QList<Session> usersSessions(const UsersCase &c)
     const QString owners = c.answer == u'E' ? u"EAEEEEEE"_s : QString(8, c.answer);
     const bool renamed = c.step == u"umbenennen";
     const QString step = renamed ? u"umbenenne:Anna:Anke"_s : u"loesche:Anna"_s;
-    const QString stepAnswer = renamed ? QString() : c.step.right(1);
+    // Given up at her own start, nothing waits for her any more: her deletion asks nothing.
+    const bool nothingWaits = c.ownerNext && c.answer == u'N';
+    const QString stepAnswer = renamed || nothingWaits ? QString() : c.step.right(1);
     if (c.ownerNext)
         sessions << Session{{u"start:Anna"_s}, owners, Session::End::Term};
     sessions << Session{{u"start:"_s + other, step}, stepAnswer, Session::End::Term};
-    if (c.step != u"loeschen J")
+    if (renamed || (c.step == u"loeschen N" && !nothingWaits))
         sessions << Session{{u"start:"_s + (renamed ? u"Anke"_s : u"Anna"_s)},
                             c.ownerNext ? u"NNNNNNNN"_s : owners, Session::End::Term};
     return sessions;
@@ -804,22 +807,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<UsersCase>("scenario");
         using E = Session::End;
-        const QList<std::pair<const char *, UsersCase>> cases{
-            {"2 users, full, kill, other first, Ja, deletion refused", {2, true, E::Kill, false, u'J', u"loeschen N"_s}},
-            {"2 users, full, SIGTERM, other first, Nein, renamed", {2, true, E::Term, false, u'N', u"umbenennen"_s}},
-            {"3 users, full, kill, third first, Esc, deleted", {3, true, E::Kill, false, u'E', u"loeschen J"_s}},
-            {"3 users, free, SIGTERM, owner first, Esc, renamed", {3, false, E::Term, true, u'E', u"umbenennen"_s}},
-            {"2 users, free, kill, owner first, Nein, deleted", {2, false, E::Kill, true, u'N', u"loeschen J"_s}},
-            {"3 users, free, kill, third first, Ja, renamed", {3, false, E::Kill, false, u'J', u"umbenennen"_s}},
-            {"2 users, full, kill, owner first, Esc, deletion refused", {2, true, E::Kill, true, u'E', u"loeschen N"_s}},
-            {"3 users, full, SIGTERM, owner first, Ja, deleted", {3, true, E::Term, true, u'J', u"loeschen J"_s}},
-            {"2 users, all 20 full, kill, other first, Nein, deletion refused",
-             {2, true, E::Kill, false, u'N', u"loeschen N"_s, true}},
-            {"3 users, all 20 full, SIGTERM, owner first, Ja, renamed",
-             {3, true, E::Term, true, u'J', u"umbenennen"_s, true}},
-        };
-        for (const auto &[name, scenario] : cases)
-            QTest::newRow(name) << scenario;
+        // A covering set over Anna's answer, the step on the users, two or three users, her
+        // places free or full, how the session ends and who starts next: every pair of values of
+        // two dimensions in some row.
+        const QList<std::pair<QChar, const char *>> answers{{u'J', "Ja"}, {u'N', "Nein"}, {u'E', "Esc"}};
+        const QList<std::pair<QString, const char *>> steps{
+            {u"loeschen J"_s, "deleted"}, {u"loeschen N"_s, "deletion refused"}, {u"umbenennen"_s, "renamed"}};
+        for (const QList<int> &r : pairwiseRows({3, 3, 2, 2, 2, 2})) {
+            const UsersCase c{2 + r[2], bool(r[3]), r[4] ? E::Term : E::Kill, bool(r[5]), answers[r[0]].first, steps[r[1]].first};
+            QTest::addRow("%d users, %s, %s, %s first, %s, %s", c.users, c.full ? "full" : "free",
+                          c.end == E::Kill ? "kill" : "SIGTERM", c.ownerNext ? "owner" : c.users == 3 ? "third" : "other",
+                          answers[r[0]].second, steps[r[1]].second)
+                << c;
+        }
+        QTest::newRow("2 users, all 20 full, kill, other first, Nein, deletion refused")
+            << UsersCase{2, true, E::Kill, false, u'N', u"loeschen N"_s, true};
+        QTest::newRow("3 users, all 20 full, SIGTERM, owner first, Ja, renamed")
+            << UsersCase{3, true, E::Term, true, u'J', u"umbenennen"_s, true};
     }
     void heldAutosavesStayTheirOwners()
     {

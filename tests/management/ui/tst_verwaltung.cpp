@@ -9,6 +9,7 @@
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/DataFileWriter.h"
 #include "output/ui/TextausgabeForm.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/ui/LongCellEditor.h"
@@ -814,6 +815,59 @@ private Q_SLOTS:
         QVERIFY(!t.shown(u"ArbeitgeberPicture"_s));
         QVERIFY(t.shown(u"Grid"_s));
         QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A row of another application than the open one: the address boxes show that
+    // application's applicant, and the letter is signed by it, with the address as corrected in
+    // the boxes; the correction belongs to that letter and changes nothing of the open
+    // application. A row typed by hand, which names no application, shows and edits the open
+    // record.
+    void followUpLetterIsSignedByItsRowsApplicant()
+    {
+        ProgramFixture p;
+        Table t(p);
+        const QString katrin = p.dataFile(u"Bewerbungsdaten Katrin.kvf"_s);
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        Bewerbungsdaten other;
+        other.Vorname = u"Katrin"_s;
+        other.NName = u"Berg"_s;
+        other.Wohnort = u"Lemgo"_s;
+        other.TelefonNr = u"05261 123"_s;
+        QVERIFY(DataFileWriter::write(katrin, other, DataFileLayout::Data));
+        Cells katrinsRow = application(u"Nordsee AG"_s, u"01.01.2026"_s);
+        katrinsRow[Spalte::Datendatei - 1] = katrin;
+        QVERIFY(t.write({katrinsRow, application(u"Muster AG"_s, u"01.01.2026"_s)}));
+        p.start();
+        p.state.record.Vorname = u"Jonas"_s;
+        p.state.record.NName = u"Muster"_s;
+        p.state.record.Wohnort = u"Kassel"_s;
+        p.state.record.TelefonNr = u"0561 999"_s;
+        const Bewerbungsdaten open = p.state.record;
+        const auto box = [&t](const QString &name) { return t.window()->findChild<QLineEdit *>(name); };
+
+        p.vantor()->pressControl(u"MenueNachfragebrief"_s);
+        t.click(0, Spalte::SpalteArbeitgeber);
+        QCOMPARE(box(u"VornameNachfrageBox"_s)->text(), u"Katrin"_s);
+        QCOMPARE(box(u"OrtNachfrageBox"_s)->text(), u"Lemgo"_s);
+        box(u"OrtNachfrageBox"_s)->selectAll();
+        QTest::keyClicks(box(u"OrtNachfrageBox"_s), u"Detmold"_s);
+        QTest::keyClick(box(u"OrtNachfrageBox"_s), Qt::Key_Return);
+        t.press(u"NachfrageTextausgabe"_s);
+        const QString letter =
+            Cp1252Codec::decode(AtomicFile::read(p.paths().datenOrdner() + u"Bewerbungsnachfrage_Nordsee_AG.rtf", test::AnyFileBytes).value());
+        QVERIFY2(letter.contains(u"Katrin Berg"_s) && letter.contains(u"Detmold"_s) && letter.contains(u"05261 123"_s),
+                 qPrintable(letter));
+        QVERIFY(!letter.contains(u"Jonas"_s) && !letter.contains(u"Kassel"_s) && !letter.contains(u"0561 999"_s));
+        QVERIFY(p.state.record == open);
+
+        // The row typed by hand: the open record, and a correction goes into it.
+        t.press(u"ArbeitgeberCommand"_s);
+        t.click(1, Spalte::SpalteArbeitgeber);
+        QCOMPARE(box(u"VornameNachfrageBox"_s)->text(), u"Jonas"_s);
+        box(u"OrtNachfrageBox"_s)->selectAll();
+        QTest::keyClicks(box(u"OrtNachfrageBox"_s), u"Fulda"_s);
+        QTest::keyClick(box(u"OrtNachfrageBox"_s), Qt::Key_Return);
+        QCOMPARE(p.state.record.Wohnort, u"Fulda"_s);
     }
 
     // Without an output window the letter goes to the desktop's word processor; a letter that
