@@ -134,12 +134,25 @@ void RtfOutput::keepLastParagraph()
 
 void RtfOutput::replace(const QString &mark, const QString &with)
 {
-    m_text.replace(mark, with);
+    QString text = m_text;
+    text.replace(mark, with);
+    rescan(text);
+}
+
+void RtfOutput::replace(qsizetype at, qsizetype count, const QString &with)
+{
+    QString text = m_text;
+    text.replace(at, count, with);
+    rescan(text);
+}
+
+void RtfOutput::rescan(const QString &text)
+{
+    // What follows a change moved: read the text again.
     m_bytes.reset();
-    // What follows the mark moved: read the text again.
-    const QString all = std::exchange(m_text, QString());
+    m_text.clear();
     m_scan = Scan();
-    append(all);
+    append(text);
 }
 
 QString RtfOutput::paragraphReset() const

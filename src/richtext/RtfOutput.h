@@ -69,6 +69,8 @@ public:
     }
     // Replaces every occurrence of a mark the run wrote (the letter's signature mark).
     void replace(const QString &mark, const QString &with);
+    // Replaces the `count` characters at `at` (a letter's end set tighter).
+    void replace(qsizetype at, qsizetype count, const QString &with);
     // The text as the bytes of its file, escaped once however often they are asked for: the
     // file written and the preview shown share them.
     QByteArray bytes() const;
@@ -90,6 +92,8 @@ private:
     };
     // Appends `piece` and reads it into m_scan; true when it holds a "\par" word.
     bool append(const QString &piece);
+    // The text replaced by `text`, read again.
+    void rescan(const QString &text);
 
     QString m_text;
     mutable std::optional<QByteArray> m_bytes; // bytes() of m_text as it stands

@@ -468,6 +468,7 @@ bool CoverSheetDesigns::insertSignature()
     const bool letter = OutputDocuments::currentKind(s.app) == DocumentKind::Anschreiben;
     const QTextBlock greeting = letter ? greetingOf(m_toc1.document()) : QTextBlock();
     const bool underGreeting = greeting.isValid();
+    const int pages = m_toc1.pageCount();
     if (underGreeting) {
         // Under the greeting, where the letter generator puts the signature: in the empty line
         // below it, or in a new one.
@@ -485,7 +486,17 @@ bool CoverSheetDesigns::insertSignature()
     }
     if (!insertPicture(kSignatureWidth, path, *pixels))
         return false;
-    if (!underGreeting) {
+    if (underGreeting) {
+        // The picture stands in the space for the signature: where it takes the letter's end
+        // onto another page, the empty lines below it give way, down to one above the rule, as a
+        // typesetter keeps the letter to its pages.
+        while (m_toc1.pageCount() > pages) {
+            const QTextBlock below = greetingOf(m_toc1.document()).next().next();
+            if (!below.isValid() || below.length() > 1 || !below.next().isValid() || below.next().length() > 1)
+                break;
+            m_toc1.removeRange(below.position(), below.position() + 1);
+        }
+    } else {
         // The last line of text above (the CV's place and date) stays on the signature's page,
         // with the empty lines between: no page holds the signature alone.
         const QTextBlock signature = m_toc1.document().body()->lastBlock();
