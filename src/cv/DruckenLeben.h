@@ -99,6 +99,15 @@ private:
     QString m_finalFile;
     RtfOutput m_out;
     int m_VorschauDurchgang = 1;
+    // The empty lines above the place and date of the pass written last, [from, to): a CV that
+    // spills onto a second page is set on one with fewer, where that holds it.
+    struct PlaceGap
+    {
+        qsizetype from = -1;
+        qsizetype to = -1;
+        int lines = 0;
+    } m_placeGap;
+    void keepToOnePage();
 };
 
 } // namespace kd

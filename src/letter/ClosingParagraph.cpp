@@ -275,8 +275,12 @@ void ClosingParagraph::keepToOnePage(RtfOutput &out, const LetterRun::End &end, 
             text.replace(end.enclosuresFrom, end.enclosuresTo - end.enclosuresFrom, end.enclosuresInOneLine);
         return text.replace(end.gapFrom, end.gapTo - end.gapFrom, gap(lines));
     };
+    // Where the tightest end does not hold the letter on one page, none does: one layout only.
+    const bool oneLineAtAll = end.enclosuresFrom >= end.gapTo;
+    if (measurer.pages(rtfBytes(tighter(out.text(), end.gapLeast, oneLineAtAll))) != 1)
+        return;
     for (const bool oneLine : {false, true}) {
-        if (oneLine && end.enclosuresFrom < end.gapTo)
+        if (oneLine && !oneLineAtAll)
             return;
         for (int lines = end.gapLines - (oneLine ? 0 : 1); lines >= end.gapLeast; --lines) {
             const QString text = tighter(out.text(), lines, oneLine);

@@ -132,6 +132,21 @@ void RtfOutput::keepLastParagraph()
     insert(m_scan.textHead >= 0 ? m_scan.textHead : m_scan.head, QStringLiteral("\\keepn "));
 }
 
+void RtfOutput::keepLastTextWithNext()
+{
+    const qsizetype from = m_scan.textHead >= 0 ? m_scan.textHead : m_scan.head;
+    QString text = m_text;
+    static const QLatin1String reset("\\pard");
+    for (qsizetype at = text.indexOf(reset, from); at >= 0; at = text.indexOf(reset, at + 1)) {
+        const qsizetype end = at + reset.size();
+        if (end < text.size() && text.at(end).isLetter())
+            continue; // another word ("\\pardeftab")
+        text.insert(end, QStringLiteral("\\keepn "));
+    }
+    text.insert(from, QStringLiteral("\\keepn "));
+    rescan(text);
+}
+
 void RtfOutput::replace(const QString &mark, const QString &with)
 {
     QString text = m_text;

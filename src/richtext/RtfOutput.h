@@ -46,6 +46,9 @@ public:
     // it up to a paragraph reset: "\keepn" at its start, behind its paragraph mark or reset,
     // where every reader takes it.
     void keepLastParagraph();
+    // As keepLastParagraph(), and the paragraphs after it keep with the next one across the
+    // paragraph resets written meanwhile: the last text goes over with what is written next.
+    void keepLastTextWithNext();
     // A wizard's preview is limited to what the RTF reader lays out without a long wait: the line
     // writer counts what its breaks cost the reader (spend) and writes nothing more once they
     // are beyond the reader's budget, so that a record too large for a preview costs a

@@ -41,9 +41,14 @@ struct CvCase
     bool twoLineTitles = false;
     Profile profile = Profile::None;
     bool signature = false;
+    // A pupil's German CV, `jobs` its answers: internships, languages and knowledge.
+    bool pupil = false;
 
     QString name() const
     {
+        if (pupil)
+            return u"lebenslauf_schueler_reihe%1_stil%2_angaben%3%4"_qs.arg(order).arg(style).arg(jobs).arg(
+                signature ? u"_unterschrift"_qs : QString());
         static const char *const profiles[] = {"", "_profilzuerst", "_profilzuletzt"};
         return u"lebenslauf_%1_reihe%2_stil%3_%4stellen%5%6%7"_qs.arg(language.toLower())
             .arg(order)
@@ -138,6 +143,22 @@ QList<CvCase> cvCases(QRandomGenerator &random)
     return out;
 }
 
+// A sample of pupils' CVs: every number of answers, each in one of the orders and styles, with
+// or without signature, which all come round.
+QList<CvCase> pupilCvCases(QRandomGenerator &random)
+{
+    QList<CvCase> out;
+    const QList<int> orders = spread(kOrders, kPupilAnswers, random), styles = spread(kStyles, kPupilAnswers, random),
+                     answers = spread(kPupilAnswers, kPupilAnswers, random), signature = spread(2, kPupilAnswers, random);
+    for (int i = 0; i < kPupilAnswers; ++i) {
+        CvCase c{u"DE"_qs, orders.at(i), styles.at(i), answers.at(i)};
+        c.signature = signature.at(i) == 1;
+        c.pupil = true;
+        out << c;
+    }
+    return out;
+}
+
 // A sample of letters: every length of the reason, each with one of the cases of closing
 // sentence, enclosures, signature, text and typing, which all come round.
 QList<LetterCase> letterCases(QRandomGenerator &random)
@@ -180,6 +201,15 @@ QList<CvCase> allCvCases()
                                                             : QList<Profile>{Profile::First, Profile::Last})
                             for (const bool signature : {false, true})
                                 out << CvCase{kCvLanguages[l], order, style, jobs, twoLines, profile, signature};
+    for (int order = 0; order < kOrders; ++order)
+        for (int style = 0; style < kStyles; ++style)
+            for (int answers = 0; answers < kPupilAnswers; ++answers)
+                for (const bool signature : {false, true}) {
+                    CvCase c{u"DE"_qs, order, style, answers};
+                    c.signature = signature;
+                    c.pupil = true;
+                    out << c;
+                }
     return out;
 }
 
@@ -280,11 +310,17 @@ void answerPupil(Bewerbungsdaten &r, int count)
     QString B::*const places[] = {&B::Ausbildungsstelle1, &B::Ausbildungsstelle2, &B::Ausbildungsstelle3, &B::Ausbildungsstelle4};
     QString B::*const titles[] = {&B::AusbildungBezeichnung1, &B::AusbildungBezeichnung2, &B::AusbildungBezeichnung3,
                                   &B::AusbildungBezeichnung4};
+    QString B::*const towns[] = {&B::Ausbildungsort1, &B::Ausbildungsort2, &B::Ausbildungsort3, &B::Ausbildungsort4};
+    QString B::*const froms[] = {&B::Avon1, &B::Avon2, &B::Avon3, &B::Avon4};
+    QString B::*const tos[] = {&B::Abis1, &B::Abis2, &B::Abis3, &B::Abis4};
     const int internships = std::min(count, 4);
     for (int i = 0; i < 4; ++i) {
         r.*flags[i] = i < internships ? 1 : 0;
         r.*places[i] = i < internships ? companies[i] : QString();
         r.*titles[i] = i < internships ? occupations[i] : QString();
+        r.*towns[i] = i < internships ? u"Offenbach"_qs : QString();
+        r.*froms[i] = i < internships ? u"%1.2024"_qs.arg(3 * i + 2, 2, 10, QLatin1Char('0')) : QString();
+        r.*tos[i] = i < internships ? u"%1.2024"_qs.arg(3 * i + 3, 2, 10, QLatin1Char('0')) : QString();
     }
     static const QString languages[] = {u"Englisch"_qs, u"Türkisch"_qs, u"Französisch"_qs};
     static const QString levels[] = {u"g"_qs, u"f"_qs, u"k"_qs};
@@ -308,6 +344,23 @@ void answerPupil(Bewerbungsdaten &r, int count)
         r.*items[i] = i < known ? knowledge[i] : QString();
     }
     r.VarianteKenntnisse = 0;
+    // And the CV's further training: up to four courses, and a fourth hobby.
+    static const QString courses[] = {u"Erste-Hilfe-Kurs (DRK)"_qs, u"Computerkurs Word und Excel (Volkshochschule)"_qs,
+                                      u"Ausbildung zur Streitschlichterin"_qs, u"Jugendleiter-Card (Juleica)"_qs};
+    qint16 B::*const courseFlags[] = {&B::FlagWeiterbildung1, &B::FlagWeiterbildung2, &B::FlagWeiterbildung3,
+                                      &B::FlagWeiterbildung4};
+    QString B::*const courseNames[] = {&B::Weiterbildung1, &B::Weiterbildung2, &B::Weiterbildung3, &B::Weiterbildung4};
+    QString B::*const courseFroms[] = {&B::Weiterbildungvon1, &B::Weiterbildungvon2, &B::Weiterbildungvon3,
+                                       &B::Weiterbildungvon4};
+    QString B::*const courseTos[] = {&B::Weiterbildungbis1, &B::Weiterbildungbis2, &B::Weiterbildungbis3, &B::Weiterbildungbis4};
+    const int taken = std::clamp(count - 4, 0, 4);
+    for (int i = 0; i < 4; ++i) {
+        r.*courseFlags[i] = i < taken ? 1 : 0;
+        r.*courseNames[i] = i < taken ? courses[i] : QString();
+        r.*courseFroms[i] = i < taken ? u"%1.2023"_qs.arg(3 * i + 1, 2, 10, QLatin1Char('0')) : QString();
+        r.*courseTos[i] = i < taken ? u"%1.2023"_qs.arg(3 * i + 2, 2, 10, QLatin1Char('0')) : QString();
+    }
+    r.Hobby4 = count >= 9 ? u"Schwimmen im Verein"_qs : QString();
 }
 
 // `count` sentences as an applicant writes them: of every length, long words and short, numbers,
@@ -409,8 +462,11 @@ bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
     FakeTranslator translator;
     OutputProgram p;
     p.platform.translation = std::move(translator.web);
-    Bewerbungsdaten r = applicant();
-    fillCareer(r, c.jobs, c.twoLineTitles);
+    Bewerbungsdaten r = applicant(c.pupil);
+    if (c.pupil)
+        answerPupil(r, c.jobs);
+    else
+        fillCareer(r, c.jobs, c.twoLineTitles);
     r.LebenslaufChronologischFlag = qint16(c.order);
     if (!openRecord(p, r, c.name()))
         return false;
@@ -433,7 +489,7 @@ bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
     }
     if (c.signature && !insertSignature(p, w))
         return false;
-    for (int n = 1; n <= c.jobs; ++n)
+    for (int n = 1; n <= c.jobs && !c.pupil; ++n)
         saved.jobWords << employerWord(n);
     saved.order = c.order;
     saved.place = r.Wohnort + u',';
@@ -696,6 +752,10 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
     const auto startOf = [&](qsizetype block) { return block == 0 ? qsizetype(0) : ends.at(block - 1); };
     static const char *const roles[] = {"text", "heading", "rule", "label", "job's heading line", "enclosures line",
                                         "greeting", "place and date"};
+    const bool cv = std::any_of(blocks.cbegin(), blocks.cend(), [](const Block &b) { return b.role == Role::PlaceDate; });
+    const qsizetype lastHeading = std::find_if(blocks.crbegin(), blocks.crend(), [](const Block &b) {
+                                      return b.role == Role::Heading;
+                                  }).base() - blocks.cbegin() - 1;
     QList<qsizetype> pageStarts;
     qsizetype at = 0;
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -715,6 +775,13 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
             alone = alone && (blocks.at(k).words.isEmpty() || blocks.at(k).role == Role::PlaceDate || blocks.at(k).role == Role::Rule);
         if (alone)
             faults << page + u" holds only the place and date or the signature's rule: " + pages.at(i).left(80);
+        // A CV's last section alone on a page, or its last lines: nothing there but its heading
+        // (and the rule above it), its lines, the place and date and the signature.
+        qsizetype head = first;
+        while (head <= last && (blocks.at(head).words.isEmpty() || blocks.at(head).role == Role::Rule))
+            ++head;
+        if (i > 0 && cv && lastHeading >= 0 && head <= last && head >= lastHeading)
+            faults << page + u" holds the last section alone: " + pages.at(i).left(80);
         if (i + 1 == pages.size()) {
             if (lines.at(i).lines.size() < 2)
                 faults << page + u", the last, holds fewer than two lines of text: " + pages.at(i).left(80);
@@ -953,12 +1020,15 @@ private Q_SLOTS:
             if (full)
                 break;
             QRandomGenerator random(seed);
-            const QList<CvCase> someCvs = cvCases(random);
-            for (const CvCase &c : someCvs)
+            // The pupils' documents drawn after the others, which stay those of the seed.
+            QList<CvCase> someCvs = cvCases(random);
+            QList<LetterCase> someLetters = letterCases(random);
+            someLetters += pupilLetterCases(random);
+            someCvs += pupilCvCases(random);
+            for (const CvCase &c : std::as_const(someCvs))
                 if (fresh(c.name()))
                     cvs << c;
-            const QList<LetterCase> someLetters = letterCases(random) + pupilLetterCases(random);
-            for (const LetterCase &c : someLetters)
+            for (const LetterCase &c : std::as_const(someLetters))
                 if (fresh(c.name()))
                     letters << c;
         }
