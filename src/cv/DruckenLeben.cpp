@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "session/GeneratorRun.h"
 #include "richtext/GeneratorHeader.h"
+#include "richtext/RtfSegment.h"
 #include "cv/EducationSections.h"
 #include "cv/LastSections.h"
 #include "cv/PersonalDataSection.h"
@@ -91,6 +92,7 @@ GeneratorDone DruckenLeben::generate(const QString &TXTPoint, const QString &TXT
 
     const bool preview = s.VorschauFlag == 1;
     PreviewTarget *wizard = preview && s.LebenAssiOffenFlag == 1 ? m_target : nullptr;
+    m_placeGap = {};
     const int base = GeneratorOutput::writePasses({m_out, s.DokumentSchrift, m_VorschauDurchgang, preview, wizard},
                                                   &DruckenLeben::previewHeader, true, [&] {
         m_measurer.setFamily(s.DokumentSchrift);
@@ -113,6 +115,8 @@ GeneratorDone DruckenLeben::generate(const QString &TXTPoint, const QString &TXT
     // A dry run only finds out which texts need translating: nothing is written or handed over.
     if (m_translation && m_translation->dryRun())
         return {};
+    if (!preview)
+        keepToOnePage();
 
     return GeneratorOutput::finish(
         {m_out, preview ? m_previewFile : m_finalFile, DocumentKind::Lebenslauf, preview, wizard},
@@ -193,10 +197,12 @@ void DruckenLeben::writePass(CvRun &run)
         // page holds them (and the signature under them) alone.
         run.out.keepLastParagraph();
         run.write(QStringLiteral("\\plain\\f3\\fs22 "));
-        if (run.pupil())
+        const int pars = run.pupil() ? 5 : 4;
+        run.write(QStringLiteral("\\par "));
+        m_placeGap = {m_out.text().size(), -1, pars - 1};
+        for (int i = 1; i < pars; ++i)
             run.write(QStringLiteral("\\par "));
-        for (int i = 0; i < 4; ++i)
-            run.write(QStringLiteral("\\par "));
+        m_placeGap.to = m_out.text().size();
         // Place and date, or nothing: never a place with a bare comma after it.
         if (!r.Wohnort.isEmpty() && !s.DatumText.trimmed().isEmpty())
             run.drucken(RtfSegment().text(r.Wohnort + u", " + s.DatumText));
@@ -209,6 +215,28 @@ void DruckenLeben::writePass(CvRun &run)
     }
     run.write(QStringLiteral("\\par "));
     run.write(QStringLiteral("}"));
+}
+
+void DruckenLeben::keepToOnePage()
+{
+    if (m_placeGap.from < 0 || m_placeGap.to < m_placeGap.from || m_measurer.pages(m_out.bytes()) != 2)
+        return;
+    // As a typesetter keeps a CV to one page that would spill its last lines onto a second:
+    // with fewer empty lines above the place and date, one at the least.
+    const auto tighter = [this](int lines) {
+        QString text = m_out.text();
+        return text.replace(m_placeGap.from, m_placeGap.to - m_placeGap.from, QStringLiteral("\\par ").repeated(lines));
+    };
+    // Where the tightest does not hold the CV on one page, none does: one layout only.
+    if (m_measurer.pages(rtfBytes(tighter(1))) != 1)
+        return;
+    for (int lines = m_placeGap.lines - 1; lines >= 1; --lines) {
+        const QString text = tighter(lines);
+        if (m_measurer.pages(rtfBytes(text)) == 1) {
+            m_out.replace(0, m_out.text().size(), text);
+            return;
+        }
+    }
 }
 
 void DruckenLeben::writeThirdPage(CvRun &run)

@@ -104,6 +104,15 @@ private:
     LineLayouts m_layouts;
     RunCache<QString> m_places;
     int m_VorschauDurchgang = 1;
+    // The empty lines above the place and date of the pass written last, [from, to): a CV that
+    // spills onto a second page is set on one with fewer, where that holds it.
+    struct PlaceGap
+    {
+        qsizetype from = -1;
+        qsizetype to = -1;
+        int lines = 0;
+    } m_placeGap;
+    void keepToOnePage();
 };
 
 } // namespace kd

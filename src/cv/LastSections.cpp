@@ -281,6 +281,10 @@ bool writeHobbies(CvRun &run)
     const bool live = run.pageShows(WizardPage::AssiFreizeit);
     const bool preview = run.s.VorschauFlag == 1;
 
+    // The last section never stands alone on a page: the entry above it goes over with it, and
+    // so the section above with it where that has one entry only.
+    if (H)
+        run.out.keepLastTextWithNext();
     if (H)
         run.write(kPar);
     run.write(kCf1);
@@ -308,8 +312,11 @@ bool writeHobbies(CvRun &run)
         const QString &hobby = r.*kHobby[i - 1];
         if (hobby.isEmpty())
             continue;
-        if (i >= 2)
+        // The hobbies keep together: no page holds the last of them alone.
+        if (i >= 2) {
+            run.out.keepLastParagraph();
             run.write(kPar);
+        }
         QString text = QStringLiteral("   - ") + hobby;
         if (run.english())
             text = run.translated(text, 900 + 10 * (i - 1));

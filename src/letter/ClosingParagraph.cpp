@@ -2,10 +2,16 @@
 
 #include "letter/LetterHead.h"
 #include "letter/LetterRun.h"
+#include "richtext/GeneratorHeader.h"
+#include "richtext/RtfOutput.h"
+#include "richtext/RtfSegment.h"
+#include "richtext/TextMeasurer.h"
 #include "session/LetterGreetings.h"
 
 #include <algorithm>
 #include <iterator>
+
+using namespace Qt::StringLiterals;
 
 namespace kd {
 
@@ -181,20 +187,24 @@ void ClosingParagraph::write(LetterRun &run)
 
     run.drucken(greeting(s, r.BerufsSegment));
     run.par();
-    if (s.UnterschriftVorhandenFlag == -1 && s.UnterschriftAnschreibenAktivFlag == -1)
+    const bool picture = s.UnterschriftVorhandenFlag == -1 && s.UnterschriftAnschreibenAktivFlag == -1;
+    if (picture)
         run.write(UnterschriftPlatzhalter());
     if (s.AnlagenAufDeckblattFlag == 1)
         return;
 
-    if (!en) {
+    // The space for the signature: its first line holds the picture, where there is one.
+    const int lines = en ? 3 : final ? 10 : 4;
+    run.par();
+    run.end.gapFrom = run.out.text().size();
+    for (int i = 1; i < lines; ++i)
         run.par();
-        if (final) {
-            for (int i = 0; i < 6; ++i)
-                run.par();
-        }
-    }
-    for (int i = 0; i < 3; ++i)
-        run.par();
+    run.end.gapTo = run.out.text().size();
+    run.end.gapLines = lines - 1;
+    // Set tighter, the space keeps an empty line below the picture; without one, the room of a
+    // signature written by hand or put in later: the output window's picture, 3000 twips wide
+    // and about a third as tall, takes four lines of 11 points.
+    run.end.gapLeast = std::min(run.end.gapLines, picture ? 1 : 3);
 
     run.write(QStringLiteral("\\pard\\keepn \\cf1 "));
     run.write(LetterHead::rule(run));
@@ -209,7 +219,7 @@ void ClosingParagraph::write(LetterRun &run)
         int block; // 0: the program's own line, which has its English form
         const char16_t *anchor;
     };
-    const Line lines[5] = {
+    const Line items[5] = {
         {cv, en ? QStringLiteral("- Curriculum Vitae") : QStringLiteral("- Lebenslauf"), 0, u"S12010"},
         {!r.Anlage1.trimmed().isEmpty(), u"- " + r.Anlage1.trimmed(), 250, nullptr},
         {!r.Anlage2.trimmed().isEmpty(), u"- " + r.Anlage2.trimmed(), 260, u"S12020"},
@@ -219,21 +229,67 @@ void ClosingParagraph::write(LetterRun &run)
     // The heading stands over every list, also over one of the later enclosures alone.
     // Its tab stop (and the keep) before the heading's text, where every reader takes them; a
     // hanging indent at the tab stop, so that a long enclosure wraps under its own text.
-    if (std::any_of(std::begin(lines), std::end(lines), [](const Line &line) { return line.given; })) {
-        run.write(en ? QStringLiteral("\\deflang1031\\pard\\li1700\\fi-1700\\tx1700\\keepn ")
-                     : QStringLiteral("\\deflang1031\\pard\\li1100\\fi-1100\\tx1100\\keepn "));
-        // "Attachements" of the library is mended.
-        run.drucken(en ? QStringLiteral("Attachments:") : QStringLiteral("Anlagen:"));
+    const qsizetype enclosuresFrom = run.out.text().size();
+    const bool heading = std::any_of(std::begin(items), std::end(items), [](const Line &line) { return line.given; });
+    const QString headingCode = en ? QStringLiteral("\\deflang1031\\pard\\li1700\\fi-1700\\tx1700\\keepn ")
+                                   : QStringLiteral("\\deflang1031\\pard\\li1100\\fi-1100\\tx1100\\keepn ");
+    // "Attachements" of the library is mended.
+    const QString headingText = en ? QStringLiteral("Attachments:") : QStringLiteral("Anlagen:");
+    if (heading) {
+        run.write(headingCode);
+        run.drucken(headingText);
         run.write(QStringLiteral("\\ "));
     }
-    for (const Line &line : lines) {
+    QStringList written;
+    for (const Line &line : items) {
         if (!line.given)
             continue;
         run.write(QStringLiteral("\\tab "));
-        run.drucken(en && line.block != 0 ? run.translated(line.text, line.block) : line.text);
+        const QString text = en && line.block != 0 ? run.translated(line.text, line.block) : line.text;
+        run.drucken(text);
+        written << (text.startsWith(u"- ") ? text.mid(2).trimmed() : text.trimmed());
         if (line.anchor && run.stopsAt(QStringView(line.anchor)))
             return;
         run.par();
+    }
+    // The list as one line after the heading, where one line holds it.
+    const QString oneLine = written.join(u", ");
+    const int tabStop = en ? 1700 : 1100;
+    if (heading && written.size() > 1 && tabStop + run.measurer.width(oneLine) <= GeneratorHeader::kTextWidth) {
+        run.end.enclosuresFrom = enclosuresFrom;
+        run.end.enclosuresTo = run.out.text().size();
+        run.end.enclosuresInOneLine = headingCode + rtfEscaped(headingText) + u"\\ \\tab " + rtfEscaped(oneLine) + u"\\par ";
+    }
+}
+
+void ClosingParagraph::keepToOnePage(RtfOutput &out, const LetterRun::End &end, const TextMeasurer &measurer)
+{
+    if (end.gapFrom < 0 || measurer.pages(out.bytes()) != 2)
+        return;
+    // As a typesetter keeps a letter to one page that would spill its end alone onto a second:
+    // first with fewer empty lines for the signature, down to the signature's room, then with
+    // the enclosures in one line as well.
+    const auto gap = [](int lines) { return QStringLiteral("\\par ").repeated(lines); };
+    const auto tighter = [&](QString text, int lines, bool oneLine) {
+        // The enclosures stand behind the gap: replaced first, the gap's offsets hold.
+        if (oneLine)
+            text.replace(end.enclosuresFrom, end.enclosuresTo - end.enclosuresFrom, end.enclosuresInOneLine);
+        return text.replace(end.gapFrom, end.gapTo - end.gapFrom, gap(lines));
+    };
+    // Where the tightest end does not hold the letter on one page, none does: one layout only.
+    const bool oneLineAtAll = end.enclosuresFrom >= end.gapTo;
+    if (measurer.pages(rtfBytes(tighter(out.text(), end.gapLeast, oneLineAtAll))) != 1)
+        return;
+    for (const bool oneLine : {false, true}) {
+        if (oneLine && !oneLineAtAll)
+            return;
+        for (int lines = end.gapLines - (oneLine ? 0 : 1); lines >= end.gapLeast; --lines) {
+            const QString text = tighter(out.text(), lines, oneLine);
+            if (measurer.pages(rtfBytes(text)) == 1) {
+                out.replace(0, out.text().size(), text);
+                return;
+            }
+        }
     }
 }
 

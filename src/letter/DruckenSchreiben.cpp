@@ -121,6 +121,7 @@ GeneratorDone DruckenSchreiben::generate(const QString &TXTPointIn, const QStrin
     const bool preview = s.VorschauFlag == 1;
     PreviewTarget *wizard = preview && s.SchreibenAssiOffenFlag == 1 ? m_target : nullptr;
     const auto header = [](const QString &font) { return GeneratorHeader::preview(font); };
+    LetterRun::End end;
     int base = GeneratorOutput::writePasses({m_out, s.DokumentSchrift, m_VorschauDurchgang, preview, wizard}, header,
                                             TXTSelstartWort.isEmpty(), [&] {
         m_measurer.setFamily(s.DokumentSchrift);
@@ -133,6 +134,7 @@ GeneratorDone DruckenSchreiben::generate(const QString &TXTPointIn, const QStrin
         // The preview is always shaded; the document keeps its own style for the final run.
         run.AnschreibenOhneLinienFlag = preview ? 0 : s.AnschreibenOhneLinienFlag;
         writePass(run);
+        end = run.end;
     });
     base += TXTPoint == u"S9999" ? 800 : 500;
 
@@ -142,8 +144,13 @@ GeneratorDone DruckenSchreiben::generate(const QString &TXTPointIn, const QStrin
 
     // The final letter gets the signature picture where the run put its mark; a picture that
     // cannot be read leaves no mark behind.
-    if (!preview && m_out.text().contains(ClosingParagraph::UnterschriftPlatzhalter()))
+    if (!preview && m_out.text().contains(ClosingParagraph::UnterschriftPlatzhalter())) {
+        const qsizetype before = m_out.text().size();
         m_out.replace(ClosingParagraph::UnterschriftPlatzhalter(), SignaturePicture::rtfGroup(m_record.UnterschriftPfadUndName));
+        end.shift(m_out.text().size() - before); // the mark stands above the signature's space
+    }
+    if (!preview)
+        ClosingParagraph::keepToOnePage(m_out, end, m_measurer);
 
     return GeneratorOutput::finish(
         {m_out, preview ? m_previewFile : m_finalFile, DocumentKind::Anschreiben, preview, wizard},
@@ -194,6 +201,7 @@ QString DruckenSchreiben::finalText(const Bewerbungsdaten &record, const LetterG
     run.ZeilenBreite = kZeilenBreite;
     run.AnschreibenOhneLinienFlag = s.AnschreibenOhneLinienFlag;
     writePass(run);
+    ClosingParagraph::keepToOnePage(out, run.end, measurer);
     return out.text();
 }
 

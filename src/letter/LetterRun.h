@@ -100,6 +100,26 @@ struct LetterRun
     // an empty piece left out.
     static QString joined(const QStringList &sentences);
 
+    // Where the letter's end may be set tighter, so that a letter keeps to one page as a
+    // typesetter sets it: empty lines of the signature's space that may go, and the enclosures
+    // in one line. Offsets into the output; -1 where the run wrote no such place.
+    struct End
+    {
+        qsizetype gapFrom = -1; // the signature space's lines below its first, [gapFrom, gapTo)
+        qsizetype gapTo = -1;
+        int gapLines = 0;  // how many
+        int gapLeast = 0;  // how many stay at the least: the room of a signature
+        qsizetype enclosuresFrom = -1; // the enclosures' lines, [from, to)
+        qsizetype enclosuresTo = -1;
+        QString enclosuresInOneLine; // the same as one line; empty where one line does not hold them
+
+        void shift(qsizetype by)
+        {
+            for (qsizetype *at : {&gapFrom, &gapTo, &enclosuresFrom, &enclosuresTo})
+                *at += *at >= 0 ? by : 0;
+        }
+    } end;
+
     // A job, apprenticeship, studies or internship rated "j" for this letter.
     bool rated(const QString &rating) const { return rating == u"j"; }
 

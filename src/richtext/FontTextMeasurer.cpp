@@ -1,5 +1,7 @@
 #include "richtext/FontTextMeasurer.h"
 
+#include "richtext/RichDocument.h"
+
 #include <QFont>
 #include <QGuiApplication>
 
@@ -81,6 +83,14 @@ QList<qreal> FontTextMeasurer::prefixWidths(QStringView text) const
         *out++ = w;
     }
     return widths;
+}
+
+int FontTextMeasurer::pages(QByteArrayView rtf) const
+{
+    if (!m_font.isValid())
+        return 0;
+    RichDocument document;
+    return document.setRtf(rtf) ? document.layoutPages() : 0;
 }
 
 } // namespace kd

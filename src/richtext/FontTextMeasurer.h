@@ -21,6 +21,7 @@ public:
     void setFamily(const QString &family) override;
     qreal width(QStringView text) const override;
     QList<qreal> prefixWidths(QStringView text) const override;
+    int pages(QByteArrayView rtf) const override;
 
     // The family that is actually used for a document font name.
     static QString installedFamily(const QString &family);

@@ -175,14 +175,42 @@ void RtfOutput::keepLastParagraph()
     insert(m_scan.textHead >= 0 ? m_scan.textHead : m_scan.head, QStringLiteral("\\keepn "));
 }
 
+void RtfOutput::keepLastTextWithNext()
+{
+    const qsizetype from = m_scan.textHead >= 0 ? m_scan.textHead : m_scan.head;
+    QString text = m_text;
+    static const QLatin1String reset("\\pard");
+    for (qsizetype at = text.indexOf(reset, from); at >= 0; at = text.indexOf(reset, at + 1)) {
+        const qsizetype end = at + reset.size();
+        if (end < text.size() && text.at(end).isLetter())
+            continue; // another word ("\\pardeftab")
+        text.insert(end, QStringLiteral("\\keepn "));
+    }
+    text.insert(from, QStringLiteral("\\keepn "));
+    rescan(text);
+}
+
 void RtfOutput::replace(const QString &mark, const QString &with)
 {
-    m_text.replace(mark, with);
+    QString text = m_text;
+    text.replace(mark, with);
+    rescan(text);
+}
+
+void RtfOutput::replace(qsizetype at, qsizetype count, const QString &with)
+{
+    QString text = m_text;
+    text.replace(at, count, with);
+    rescan(text);
+}
+
+void RtfOutput::rescan(const QString &text)
+{
+    // What follows a change moved: read the text again.
     m_bytes.reset();
-    // What follows the mark moved: read the text again.
-    const QString all = std::exchange(m_text, QString());
+    m_text.clear();
     m_scan = Scan();
-    append(all);
+    append(text);
 }
 
 QString RtfOutput::paragraphReset() const

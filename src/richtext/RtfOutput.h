@@ -46,6 +46,9 @@ public:
     // it up to a paragraph reset: "\keepn" at its start, behind its paragraph mark or reset,
     // where every reader takes it.
     void keepLastParagraph();
+    // As keepLastParagraph(), and the paragraphs after it keep with the next one across the
+    // paragraph resets written meanwhile: the last text goes over with what is written next.
+    void keepLastTextWithNext();
     // A wizard's preview is limited to what the RTF reader lays out without a long wait: the line
     // writer counts what its breaks cost the reader (spend) and writes nothing more once they
     // are beyond the reader's budget, so that a record too large for a preview costs a
@@ -69,6 +72,8 @@ public:
     }
     // Replaces every occurrence of a mark the run wrote (the letter's signature mark).
     void replace(const QString &mark, const QString &with);
+    // Replaces the `count` characters at `at` (a letter's end set tighter).
+    void replace(qsizetype at, qsizetype count, const QString &with);
     // The text as the bytes of its file, escaped once however often they are asked for: the
     // file written and the preview shown share them.
     QByteArray bytes() const;
@@ -90,6 +95,8 @@ private:
     };
     // Appends `piece` and reads it into m_scan; true when it holds a "\par" word.
     bool append(const QString &piece);
+    // The text replaced by `text`, read again.
+    void rescan(const QString &text);
 
     QString m_text;
     mutable std::optional<QByteArray> m_bytes; // bytes() of m_text as it stands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -19,6 +20,13 @@ public:
     // for k from 0 to text.size(). Each character is measured once, so that breaking a long
     // paragraph costs no more than its length.
     virtual QList<qreal> prefixWidths(QStringView text) const = 0;
+    // The pages a reader sets a whole RTF text on, its keeps and pictures counted; 0 where the
+    // measurer lays out no pages (the tests' stand-in, a program without fonts).
+    virtual int pages(QByteArrayView rtf) const
+    {
+        Q_UNUSED(rtf);
+        return 0;
+    }
 };
 
 } // namespace kd

@@ -3,6 +3,7 @@
 #include "output/CoverSheetDesignFiles.h"
 #include "output/OutputDocuments.h"
 #include "platform/Paths.h"
+#include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
@@ -468,6 +469,7 @@ bool CoverSheetDesigns::insertSignature()
     const bool letter = OutputDocuments::currentKind(s.app) == DocumentKind::Anschreiben;
     const QTextBlock greeting = letter ? greetingOf(m_toc1.document()) : QTextBlock();
     const bool underGreeting = greeting.isValid();
+    const int pages = m_toc1.pageCount();
     if (underGreeting) {
         // Under the greeting, where the letter generator puts the signature: in the empty line
         // below it, or in a new one.
@@ -485,7 +487,40 @@ bool CoverSheetDesigns::insertSignature()
     }
     if (!insertPicture(kSignatureWidth, path, *pixels))
         return false;
-    if (!underGreeting) {
+    if (underGreeting) {
+        // The picture stands in the space for the signature: where it takes the letter's end
+        // onto another page, the empty lines below it give way, down to one above the rule, as a
+        // typesetter keeps the letter to its pages.
+        // Tried on a copy first: the lines go only where their going brings the pages back.
+        const auto spare = [](const RichDocument &document) { // the empty lines that may go, one left
+            int count = 0;
+            QTextBlock below = greetingOf(document).next().next();
+            for (; below.isValid() && below.length() <= 1 && below.next().isValid() && below.next().length() <= 1;
+                 below = below.next())
+                ++count;
+            return count;
+        };
+        int going = 0;
+        if (m_toc1.pageCount() > pages) {
+            RichDocument trial;
+            if (trial.setRtf(m_toc1.document().toRtf())) {
+                const int most = spare(trial);
+                while (going < most && trial.layoutPages() > pages) {
+                    const QTextBlock below = greetingOf(trial).next().next();
+                    QTextCursor cursor(below);
+                    cursor.deleteChar();
+                    trial.keepWithNext();
+                    ++going;
+                }
+                if (trial.layoutPages() > pages)
+                    going = 0;
+            }
+        }
+        for (int i = 0; i < going; ++i) {
+            const QTextBlock below = greetingOf(m_toc1.document()).next().next();
+            m_toc1.removeRange(below.position(), below.position() + 1);
+        }
+    } else {
         // The last line of text above (the CV's place and date) stays on the signature's page,
         // with the empty lines between: no page holds the signature alone.
         const QTextBlock signature = m_toc1.document().body()->lastBlock();

@@ -41,9 +41,14 @@ struct CvCase
     bool twoLineTitles = false;
     Profile profile = Profile::None;
     bool signature = false;
+    // A pupil's German CV, `jobs` its answers: internships, languages and knowledge.
+    bool pupil = false;
 
     QString name() const
     {
+        if (pupil)
+            return u"lebenslauf_schueler_reihe%1_stil%2_angaben%3%4"_qs.arg(order).arg(style).arg(jobs).arg(
+                signature ? u"_unterschrift"_qs : QString());
         static const char *const profiles[] = {"", "_profilzuerst", "_profilzuletzt"};
         return u"lebenslauf_%1_reihe%2_stil%3_%4stellen%5%6%7"_qs.arg(language.toLower())
             .arg(order)
@@ -64,10 +69,18 @@ struct LetterCase
     // Typed into the reason in the output window after the letter was made: nothing, sentences
     // within its first paragraph, or a paragraph of their own within it.
     enum class Typed { Nothing, Sentences, Paragraph } typed = Typed::Nothing;
+    // A pupil's letter for an apprenticeship, `sentences` its answers: internships, languages and
+    // knowledge, which fill the page.
+    bool pupil = false;
 
     QString name() const
     {
         static const char *const typings[] = {"", "_getippt", "_getippterabsatz"};
+        if (pupil)
+            return u"anschreiben_schueler_%1_anlagen%2_angaben%3%4"_qs.arg(closing ? u"schlusssatz"_qs : u"ohneschlusssatz"_qs)
+                .arg(enclosures)
+                .arg(sentences)
+                .arg(signature ? u"_unterschrift"_qs : QString());
         return u"anschreiben_%1_anlagen%2_saetze%3%4%5%6"_qs.arg(closing ? u"schlusssatz"_qs : u"ohneschlusssatz"_qs)
             .arg(enclosures)
             .arg(sentences)
@@ -80,6 +93,9 @@ struct LetterCase
 constexpr int kLanguages = 3, kOrders = 3, kStyles = 3, kMostJobs = 20, kEnclosures = 7, kSentences = 36, kTypings = 3;
 // The reason's length in sentences goes up to kMostSentences in kSentences steps.
 constexpr int kMostSentences = 120;
+// A pupil gives 0 to kPupilAnswers - 1 internships, languages and knowledge items in turn: the
+// letter's end moves down page 1 and over its foot.
+constexpr int kPupilAnswers = 12;
 
 // One value of a dimension for each of `count` documents: in rounds of every value once, each
 // round in an order drawn from the seed, so that a sample as long as the longest dimension
@@ -127,6 +143,22 @@ QList<CvCase> cvCases(QRandomGenerator &random)
     return out;
 }
 
+// A sample of pupils' CVs: every number of answers, each in one of the orders and styles, with
+// or without signature, which all come round.
+QList<CvCase> pupilCvCases(QRandomGenerator &random)
+{
+    QList<CvCase> out;
+    const QList<int> orders = spread(kOrders, kPupilAnswers, random), styles = spread(kStyles, kPupilAnswers, random),
+                     answers = spread(kPupilAnswers, kPupilAnswers, random), signature = spread(2, kPupilAnswers, random);
+    for (int i = 0; i < kPupilAnswers; ++i) {
+        CvCase c{u"DE"_qs, orders.at(i), styles.at(i), answers.at(i)};
+        c.signature = signature.at(i) == 1;
+        c.pupil = true;
+        out << c;
+    }
+    return out;
+}
+
 // A sample of letters: every length of the reason, each with one of the cases of closing
 // sentence, enclosures, signature, text and typing, which all come round.
 QList<LetterCase> letterCases(QRandomGenerator &random)
@@ -138,6 +170,21 @@ QList<LetterCase> letterCases(QRandomGenerator &random)
     for (int i = 0; i < kSentences; ++i)
         out << LetterCase{closing.at(i) == 1, enclosures.at(i), sentences.at(i) * kMostSentences / (kSentences - 1),
                           signature.at(i) == 1, varied.at(i) == 1, LetterCase::Typed(typed.at(i))};
+    return out;
+}
+
+// A sample of pupils' letters: every number of answers, each with one of the cases of closing
+// sentence, enclosures and signature, which all come round.
+QList<LetterCase> pupilLetterCases(QRandomGenerator &random)
+{
+    QList<LetterCase> out;
+    const QList<int> closing = spread(2, kPupilAnswers, random), enclosures = spread(kEnclosures, kPupilAnswers, random),
+                     answers = spread(kPupilAnswers, kPupilAnswers, random), signature = spread(2, kPupilAnswers, random);
+    for (int i = 0; i < kPupilAnswers; ++i) {
+        LetterCase c{closing.at(i) == 1, enclosures.at(i), answers.at(i), signature.at(i) == 1};
+        c.pupil = true;
+        out << c;
+    }
     return out;
 }
 
@@ -154,6 +201,15 @@ QList<CvCase> allCvCases()
                                                             : QList<Profile>{Profile::First, Profile::Last})
                             for (const bool signature : {false, true})
                                 out << CvCase{kCvLanguages[l], order, style, jobs, twoLines, profile, signature};
+    for (int order = 0; order < kOrders; ++order)
+        for (int style = 0; style < kStyles; ++style)
+            for (int answers = 0; answers < kPupilAnswers; ++answers)
+                for (const bool signature : {false, true}) {
+                    CvCase c{u"DE"_qs, order, style, answers};
+                    c.signature = signature;
+                    c.pupil = true;
+                    out << c;
+                }
     return out;
 }
 
@@ -168,6 +224,14 @@ QList<LetterCase> allLetterCases()
                         for (int typed = 0; typed < kTypings; ++typed)
                             out << LetterCase{closing, enclosures, sentences * kMostSentences / (kSentences - 1), signature,
                                               varied, LetterCase::Typed(typed)};
+    for (const bool closing : {true, false})
+        for (int enclosures = 0; enclosures < kEnclosures; ++enclosures)
+            for (int answers = 0; answers < kPupilAnswers; ++answers)
+                for (const bool signature : {false, true}) {
+                    LetterCase c{closing, enclosures, answers, signature};
+                    c.pupil = true;
+                    out << c;
+                }
     return out;
 }
 
@@ -221,14 +285,82 @@ void fillCareer(Bewerbungsdaten &r, int count, bool twoLines)
     }
 }
 
-// The applicant of the test data with a third page, with the career or the letter's answers of
-// the case.
-Bewerbungsdaten applicant()
+// The applicant of the test data with a third page, or the pupil, with the career or the
+// letter's answers of the case.
+Bewerbungsdaten applicant(bool pupil = false)
 {
     Bewerbungsdaten r;
-    DataFileReader::read(AtomicFile::read(dataPath(u"profile/mit_profil.kvf"_qs), test::AnyFileBytes).value_or(QByteArray()),
+    DataFileReader::read(AtomicFile::read(dataPath(pupil ? u"applications/schuelerin.kvf"_qs : u"profile/mit_profil.kvf"_qs),
+                                          test::AnyFileBytes)
+                             .value_or(QByteArray()),
                          r);
     return r;
+}
+
+// A pupil's `count` answers: up to four internships (in the apprenticeship slots, as pupils enter
+// them), then up to three languages with their levels, then up to four knowledge items.
+void answerPupil(Bewerbungsdaten &r, int count)
+{
+    using B = Bewerbungsdaten;
+    static const QString companies[] = {u"Steuerkanzlei Weber"_qs, u"Autohaus Schmitt GmbH"_qs, u"Stadtbibliothek Offenbach"_qs,
+                                        u"Kindertagesstätte Sonnenschein"_qs};
+    static const QString occupations[] = {u"Steuerfachangestellte"_qs, u"Kauffrau für Büromanagement"_qs,
+                                          u"Fachangestellte für Medien- und Informationsdienste"_qs, u"Erzieherin"_qs};
+    qint16 B::*const flags[] = {&B::Flagausbildung1, &B::FlagAusbildung2, &B::Flagausbildung3, &B::FlagAusbildung4};
+    QString B::*const places[] = {&B::Ausbildungsstelle1, &B::Ausbildungsstelle2, &B::Ausbildungsstelle3, &B::Ausbildungsstelle4};
+    QString B::*const titles[] = {&B::AusbildungBezeichnung1, &B::AusbildungBezeichnung2, &B::AusbildungBezeichnung3,
+                                  &B::AusbildungBezeichnung4};
+    QString B::*const towns[] = {&B::Ausbildungsort1, &B::Ausbildungsort2, &B::Ausbildungsort3, &B::Ausbildungsort4};
+    QString B::*const froms[] = {&B::Avon1, &B::Avon2, &B::Avon3, &B::Avon4};
+    QString B::*const tos[] = {&B::Abis1, &B::Abis2, &B::Abis3, &B::Abis4};
+    const int internships = std::min(count, 4);
+    for (int i = 0; i < 4; ++i) {
+        r.*flags[i] = i < internships ? 1 : 0;
+        r.*places[i] = i < internships ? companies[i] : QString();
+        r.*titles[i] = i < internships ? occupations[i] : QString();
+        r.*towns[i] = i < internships ? u"Offenbach"_qs : QString();
+        r.*froms[i] = i < internships ? u"%1.2024"_qs.arg(3 * i + 2, 2, 10, QLatin1Char('0')) : QString();
+        r.*tos[i] = i < internships ? u"%1.2024"_qs.arg(3 * i + 3, 2, 10, QLatin1Char('0')) : QString();
+    }
+    static const QString languages[] = {u"Englisch"_qs, u"Türkisch"_qs, u"Französisch"_qs};
+    static const QString levels[] = {u"g"_qs, u"f"_qs, u"k"_qs};
+    qint16 B::*const languageFlags[] = {&B::FlagSprache1, &B::FlagSprache2, &B::FlagSprache3, &B::FlagSprache4};
+    QString B::*const names[] = {&B::Sprache1, &B::Sprache2, &B::Sprache3, &B::Sprache4};
+    QString B::*const spoken[] = {&B::WerdegangSprache1, &B::WerdegangSprache2, &B::WerdegangSprache3, &B::WerdegangSprache4};
+    const int spokenCount = std::clamp(count - 4, 0, 3);
+    for (int i = 0; i < 4; ++i) {
+        r.*languageFlags[i] = i < spokenCount ? 1 : 0;
+        r.*names[i] = i < spokenCount ? languages[i] : QString();
+        r.*spoken[i] = i < spokenCount ? levels[i] : QString();
+    }
+    r.FlagWerdegangSprache = spokenCount > 0 ? 1 : 0;
+    static const QString knowledge[] = {u"Word und Excel"_qs, u"Erste Hilfe"_qs, u"Zehnfingerschreiben"_qs, u"Bildbearbeitung"_qs};
+    qint16 B::*const knowledgeFlags[] = {&B::FlagSonstigekenntnisse1, &B::FlagSonstigekenntnisse2, &B::FlagSonstigekenntnisse3,
+                                         &B::FlagSonstigekenntnisse4};
+    QString B::*const items[] = {&B::SonstigeKenntnis1, &B::SonstigeKenntnis2, &B::SonstigeKenntnis3, &B::SonstigeKenntnis4};
+    const int known = std::clamp(count - 7, 0, 4);
+    for (int i = 0; i < 4; ++i) {
+        r.*knowledgeFlags[i] = i < known ? 1 : 0;
+        r.*items[i] = i < known ? knowledge[i] : QString();
+    }
+    r.VarianteKenntnisse = 0;
+    // And the CV's further training: up to four courses, and a fourth hobby.
+    static const QString courses[] = {u"Erste-Hilfe-Kurs (DRK)"_qs, u"Computerkurs Word und Excel (Volkshochschule)"_qs,
+                                      u"Ausbildung zur Streitschlichterin"_qs, u"Jugendleiter-Card (Juleica)"_qs};
+    qint16 B::*const courseFlags[] = {&B::FlagWeiterbildung1, &B::FlagWeiterbildung2, &B::FlagWeiterbildung3,
+                                      &B::FlagWeiterbildung4};
+    QString B::*const courseNames[] = {&B::Weiterbildung1, &B::Weiterbildung2, &B::Weiterbildung3, &B::Weiterbildung4};
+    QString B::*const courseFroms[] = {&B::Weiterbildungvon1, &B::Weiterbildungvon2, &B::Weiterbildungvon3,
+                                       &B::Weiterbildungvon4};
+    QString B::*const courseTos[] = {&B::Weiterbildungbis1, &B::Weiterbildungbis2, &B::Weiterbildungbis3, &B::Weiterbildungbis4};
+    const int taken = std::clamp(count - 4, 0, 4);
+    for (int i = 0; i < 4; ++i) {
+        r.*courseFlags[i] = i < taken ? 1 : 0;
+        r.*courseNames[i] = i < taken ? courses[i] : QString();
+        r.*courseFroms[i] = i < taken ? u"%1.2023"_qs.arg(3 * i + 1, 2, 10, QLatin1Char('0')) : QString();
+        r.*courseTos[i] = i < taken ? u"%1.2023"_qs.arg(3 * i + 2, 2, 10, QLatin1Char('0')) : QString();
+    }
+    r.Hobby4 = count >= 9 ? u"Schwimmen im Verein"_qs : QString();
 }
 
 // `count` sentences as an applicant writes them: of every length, long words and short, numbers,
@@ -260,12 +392,18 @@ QString variedSentences(int count, int first = 0)
 void answerLetter(Bewerbungsdaten &r, const LetterCase &c)
 {
     // The reason for applying, typed: its length moves the letter's end down the pages.
+    if (c.pupil)
+        answerPupil(r, c.sentences);
     r.Grund = 9;
     r.Begruendung = c.varied ? variedSentences(6 + c.sentences)
                              : u"Ich arbeite gerne im Team und lerne jeden Tag dazu. "_qs.repeated(6 + c.sentences).trimmed();
     r.StellenAngebot = u"j"_qs;
     r.VarianteAbschlusssatz = c.closing ? 0 : 5; // the fifth variant has no closing sentence
-    const QStringList items = {u"Zeugnisse"_qs, u"Zertifikat Gefahrgutbeauftragter"_qs, u"Führerschein"_qs,
+    const QStringList items = c.pupil ? QStringList{u"Zeugnisse"_qs, u"Praktikumsbescheinigungen"_qs, u"Bescheinigung Erste Hilfe"_qs,
+                                                    c.enclosures == 6 ? u"Bescheinigung über die Teilnahme an der Arbeitsgemeinschaft "
+                                                                        u"Informatik und am Streitschlichter-Programm der Schule"_qs
+                                                                      : u"Urkunde Jugend forscht"_qs}
+                                      : QStringList{u"Zeugnisse"_qs, u"Zertifikat Gefahrgutbeauftragter"_qs, u"Führerschein"_qs,
                                c.enclosures == 6 ? u"Arbeitszeugnisse der letzten drei Arbeitgeber mit den Beurteilungen "
                                                    u"meiner Vorgesetzten und Arbeitsproben aus zwei Projekten"_qs
                                                  : u"Referenzen"_qs};
@@ -286,6 +424,7 @@ struct Saved
     QStringList jobWords;
     int order = -1;        // a CV's order
     QString place;         // the words a CV's place-and-date line begins with
+    bool typedInto = false; // edited in the output window after the program made it
 };
 
 // Opens the record as the user's data file, through the program.
@@ -323,8 +462,11 @@ bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
     FakeTranslator translator;
     OutputProgram p;
     p.platform.translation = std::move(translator.web);
-    Bewerbungsdaten r = applicant();
-    fillCareer(r, c.jobs, c.twoLineTitles);
+    Bewerbungsdaten r = applicant(c.pupil);
+    if (c.pupil)
+        answerPupil(r, c.jobs);
+    else
+        fillCareer(r, c.jobs, c.twoLineTitles);
     r.LebenslaufChronologischFlag = qint16(c.order);
     if (!openRecord(p, r, c.name()))
         return false;
@@ -347,7 +489,7 @@ bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
     }
     if (c.signature && !insertSignature(p, w))
         return false;
-    for (int n = 1; n <= c.jobs; ++n)
+    for (int n = 1; n <= c.jobs && !c.pupil; ++n)
         saved.jobWords << employerWord(n);
     saved.order = c.order;
     saved.place = r.Wohnort + u',';
@@ -370,7 +512,7 @@ void typeInto(QWidget *editor, const QString &text)
 bool makeLetter(const LetterCase &c, const QString &folder, Saved &saved)
 {
     OutputProgram p;
-    Bewerbungsdaten r = applicant();
+    Bewerbungsdaten r = applicant(c.pupil);
     answerLetter(r, c);
     if (!openRecord(p, r, c.name()))
         return false;
@@ -405,6 +547,7 @@ bool makeLetter(const LetterCase &c, const QString &folder, Saved &saved)
         }
         if (!editor->plainText().contains(typed))
             return false;
+        saved.typedInto = true;
     }
     return save(p, w, c.name(), folder, saved);
 }
@@ -420,6 +563,7 @@ struct Block
     int entry = -1;     // a CV's entry it is a line of: a value with the lines that continue it
     bool more = false;  // an enclosures line with more of the list below it
     bool tabbed = false; // it holds a tab: a value column's line or a list's
+    bool picture = false;
     QString firstWord;
 };
 
@@ -432,6 +576,7 @@ struct Reading
     double textBottom = 0;
     double textLeft = 0;
     double textRight = 0;
+    bool typedInto = false;
 };
 
 QString withoutSpace(const QString &text)
@@ -465,6 +610,7 @@ Reading readingOf(const Saved &d)
     if (!document.load(d.rtf))
         return {};
     Reading reading;
+    reading.typedInto = d.typedInto;
     const PageSetup &setup = document.pageSetup();
     reading.textTop = setup.marginTop / 20.0;
     reading.textBottom = (setup.paperHeight - setup.marginBottom) / 20.0;
@@ -483,6 +629,7 @@ Reading readingOf(const Saved &d)
         Block block;
         block.words = withoutSpace(b.text());
         block.tabbed = b.text().contains(u'\t');
+        block.picture = b.text().contains(QChar::ObjectReplacementCharacter);
         block.firstWord = words(b.text()).value(0);
         const QString &w = block.words;
         if (w.isEmpty()) {
@@ -605,6 +752,10 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
     const auto startOf = [&](qsizetype block) { return block == 0 ? qsizetype(0) : ends.at(block - 1); };
     static const char *const roles[] = {"text", "heading", "rule", "label", "job's heading line", "enclosures line",
                                         "greeting", "place and date"};
+    const bool cv = std::any_of(blocks.cbegin(), blocks.cend(), [](const Block &b) { return b.role == Role::PlaceDate; });
+    const qsizetype lastHeading = std::find_if(blocks.crbegin(), blocks.crend(), [](const Block &b) {
+                                      return b.role == Role::Heading;
+                                  }).base() - blocks.cbegin() - 1;
     QList<qsizetype> pageStarts;
     qsizetype at = 0;
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -624,6 +775,13 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
             alone = alone && (blocks.at(k).words.isEmpty() || blocks.at(k).role == Role::PlaceDate || blocks.at(k).role == Role::Rule);
         if (alone)
             faults << page + u" holds only the place and date or the signature's rule: " + pages.at(i).left(80);
+        // A CV's last section alone on a page, or its last lines: nothing there but its heading
+        // (and the rule above it), its lines, the place and date and the signature.
+        qsizetype head = first;
+        while (head <= last && (blocks.at(head).words.isEmpty() || blocks.at(head).role == Role::Rule))
+            ++head;
+        if (i > 0 && cv && lastHeading >= 0 && head <= last && head >= lastHeading)
+            faults << page + u" holds the last section alone: " + pages.at(i).left(80);
         if (i + 1 == pages.size()) {
             if (lines.at(i).lines.size() < 2)
                 faults << page + u", the last, holds fewer than two lines of text: " + pages.at(i).left(80);
@@ -737,6 +895,38 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
                               .arg(carried);
         }
     }
+    // A letter's end alone on a second page where page 1 has room for it with the signature's
+    // space set as tight as a typesetter sets it: four lines for a signature written by hand, or
+    // its picture and an empty line below, an 11-point line 12.65 points high. Half a line to
+    // spare at least, beyond the yardstick's rounding. The letter as the program set it: what
+    // the applicant types into it later flows as the word processor lets it.
+    if (greeting != blocks.cend() && !reading.typedInto && pages.size() == 2 && !lines.at(0).lines.isEmpty() && !lines.at(1).lines.isEmpty()) {
+        const qsizetype g = greeting - blocks.cbegin();
+        qsizetype first = g - 1;
+        while (first > 0 && blocks.at(first).words.isEmpty())
+            --first;
+        while (first > 0 && !blocks.at(first - 1).words.isEmpty() && blocks.at(first - 1).role == Role::Text)
+            --first;
+        const auto rule = std::find_if(greeting + 1, blocks.cend(), [](const Block &b) { return b.role == Role::Rule; });
+        if (pageStarts.at(1) >= startOf(first) && rule != blocks.cend()) {
+            constexpr double line = 12.65;
+            const qsizetype space = rule - greeting - 1; // the signature's lines, the picture's among them
+            const bool picture = std::any_of(greeting + 1, rule, [](const Block &b) { return b.picture; });
+            const qsizetype least = picture ? 2 : 4;
+            qsizetype between = 0; // the empty lines above the end, at page 1's foot or left out there
+            for (qsizetype b = blockAt(pageStarts.at(1)) - 1; b >= 0 && blocks.at(b).words.isEmpty(); --b)
+                ++between;
+            const double free = reading.textBottom - lines.at(0).lines.constLast().bottom;
+            const double end = lines.at(1).lines.constLast().bottom - lines.at(1).lines.constFirst().top;
+            const double tight = end + between * line - std::max<qsizetype>(0, space - least) * line;
+            if (tight + line / 2 <= free)
+                faults << u"%1: the letter's end stands alone on page 2, %2 pt high, and fits the %3 pt free on page 1 "
+                          u"with %4 lines for the signature"_qs.arg(who)
+                              .arg(qRound(end))
+                              .arg(qRound(free))
+                              .arg(std::min(space, least));
+        }
+    }
     return faults;
 }
 
@@ -830,12 +1020,15 @@ private Q_SLOTS:
             if (full)
                 break;
             QRandomGenerator random(seed);
-            const QList<CvCase> someCvs = cvCases(random);
-            for (const CvCase &c : someCvs)
+            // The pupils' documents drawn after the others, which stay those of the seed.
+            QList<CvCase> someCvs = cvCases(random);
+            QList<LetterCase> someLetters = letterCases(random);
+            someLetters += pupilLetterCases(random);
+            someCvs += pupilCvCases(random);
+            for (const CvCase &c : std::as_const(someCvs))
                 if (fresh(c.name()))
                     cvs << c;
-            const QList<LetterCase> someLetters = letterCases(random);
-            for (const LetterCase &c : someLetters)
+            for (const LetterCase &c : std::as_const(someLetters))
                 if (fresh(c.name()))
                     letters << c;
         }
