@@ -59,6 +59,21 @@ QStringList listed(const QFileDialog &dialog)
     return names;
 }
 
+// Starts the program and takes the steps, the last of which opens a file dialog; false (the
+// test failed) where a step or the dialog failed.
+bool openedDialog(ProgramFixture &p, const Steps &steps)
+{
+    p.start();
+    for (const QString &step : steps) {
+        WindowSteps::take(p, step);
+        if (QTest::currentTestFailed())
+            return false;
+    }
+    if (p.dialogs.requests.isEmpty())
+        QTest::qFail("no file dialog opened", __FILE__, __LINE__);
+    return !p.dialogs.requests.isEmpty();
+}
+
 } // namespace
 
 // Every file dialog of the program, as a user reaches it, shows Qt's own dialog's list of the
@@ -114,13 +129,8 @@ private Q_SLOTS:
         QFETCH(Steps, steps);
         QFETCH(QString, caption);
         ProgramFixture p;
-        p.start();
-        for (const QString &step : steps) {
-            WindowSteps::take(p, step);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        QVERIFY2(!p.dialogs.requests.isEmpty(), "no file dialog opened");
+        if (!openedDialog(p, steps))
+            return;
         const FileDialogs::Request request = p.dialogs.requests.constLast();
         if (!caption.isEmpty())
             QCOMPARE(request.caption, caption);
@@ -335,13 +345,8 @@ private Q_SLOTS:
         else
             QVERIFY(!QFileInfo::exists(pictures) || QDir().rmdir(pictures));
         ProgramFixture p;
-        p.start();
-        for (const QString &step : steps) {
-            WindowSteps::take(p, step);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        QVERIFY2(!p.dialogs.requests.isEmpty(), "no file dialog opened");
+        if (!openedDialog(p, steps))
+            return;
         QtFileDialog dialog(nullptr, p.dialogs.requests.constLast(), p.dialogs.kinds.constLast());
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         QCOMPARE(dialog.directory().absolutePath(), picturesFolder ? pictures : QDir::homePath());
