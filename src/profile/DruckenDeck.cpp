@@ -181,7 +181,9 @@ QString DruckenDeck::previewHeader(const QString &DokumentSchrift)
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1031\\deflangfe1031{\\fonttbl")
            + u"{\\f0\\froman\\fprq2\\fcharset0 " + f + u";}" + u"{\\f1\\froman\\fprq2\\fcharset0 " + f + u";}"
            + u"{\\f2\\froman\\fprq2\\fcharset0 " + f + u";}}"
-           + u"{\\colortbl;\\red149\\green195\\blue223;\\red149\\green195\\blue223;\\red149\\green195\\blue223}"
+           // Light blue lines and shading; white for the photo's marker, which must not show.
+           + u"{\\colortbl;\\red149\\green195\\blue223;\\red149\\green195\\blue223;\\red149\\green195\\blue223;"
+             u"\\red255\\green255\\blue255;}"
            + u"\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907 ";
 }
 

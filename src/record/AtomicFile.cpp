@@ -91,6 +91,27 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
+// Whether the regular file at `path` holds exactly `bytes`.
+bool holds(const QString &path, QByteArrayView bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == bytes.size();
+    std::vector<char> piece(64 * 1024);
+    qsizetype at = 0;
+    while (same && at < bytes.size()) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        same = n > 0 && at + n <= bytes.size() && std::memcmp(piece.data(), bytes.data() + at, size_t(n)) == 0;
+        at += n;
+    }
+    ::close(fd);
+    return same && at == bytes.size();
+}
+
 FileWritten replace(const QString &path, const std::function<bool(int fd)> &fill, bool durable)
 {
     const QString target = finalPath(path);
@@ -158,6 +179,14 @@ QString AtomicFile::temporaryPrefix(const QString &path)
 
 FileWritten AtomicFile::write(const QString &path, QByteArrayView bytes)
 {
+    // A file that holds these bytes already stays as it is: forcing it to disk again costs a
+    // disk's flush for nothing, many of them where the end of a session writes every settings
+    // file and the autosave the timer wrote a moment before.
+    const QString target = finalPath(path);
+    if (holds(target, bytes)) {
+        removeStaleTemporaries(target);
+        return {};
+    }
     return replace(path, [bytes](int fd) { return writeAll(fd, bytes); }, true);
 }
 

@@ -21,7 +21,7 @@ namespace AtomicFile {
 
 // Replaces the file (or the file a link points to). Refuses a target that exists but is no
 // regular file (a folder, a pipe, a device). Temporaries that an earlier killed write of the
-// same file left behind are removed first.
+// same file left behind are removed first. A file that holds the bytes already is left as it is.
 [[nodiscard]] FileWritten write(const QString &path, QByteArrayView bytes);
 // Copies a file over `target` as write() replaces it, a piece at a time, so that a file of
 // any size needs no more memory than a piece. `progress` is told the bytes copied after each

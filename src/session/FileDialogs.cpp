@@ -1,6 +1,8 @@
 #include "session/FileDialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kd {
 
@@ -49,6 +51,12 @@ QString FileDialogs::withExtension(const QString &path, const QString &filter)
             return path;
     }
     return path + known.constFirst();
+}
+
+QString FileDialogs::picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 QString FileDialogs::saveFileWithExtension(const Request &request)

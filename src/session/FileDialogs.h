@@ -42,6 +42,9 @@ public:
     // The extension of the filter's first kind (".rtf"); empty where it names none.
     static QString firstExtension(const QString &filter);
     static QString withExtension(const QString &path, const QString &filter);
+    // Where a dialog for a photo or another picture starts: the desktop's pictures folder, the
+    // home folder where the desktop has none.
+    static QString picturesFolder();
 };
 
 } // namespace kd

@@ -80,6 +80,33 @@ private Q_SLOTS:
                               u"Bewerbung.kvf.abc123"_s, u"Bewerbung.kvf.backup"_s}));
     }
 
+    // Saving what the file holds already leaves the file as it is (nothing forced to disk
+    // again); a change of a single byte, also at the end or in the length, replaces it.
+    void unchangedBytesLeaveTheFile()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"main.cfg"_s);
+        const QByteArray bytes = QByteArray(200000, 'a') + QByteArray("Ende");
+        QVERIFY(AtomicFile::write(file, bytes));
+        const auto inode = [&file] {
+            struct stat st;
+            return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t first = inode();
+        QVERIFY(first != 0);
+        QVERIFY(AtomicFile::write(file, bytes));
+        QCOMPARE(inode(), first);
+        const QByteArray body(200000, 'a');
+        const QList<QByteArray> changes = {body + "EndE", body + "End", body + "Ende!", "b" + body.mid(1) + "Ende"};
+        for (const QByteArray &changed : changes) {
+            const ino_t before = inode();
+            QVERIFY(AtomicFile::write(file, changed));
+            QVERIFY(inode() != before);
+            QCOMPARE(AtomicFile::read(file, test::AnyFileBytes), changed);
+        }
+        QCOMPARE(entries(dir.path()), QStringList{u"main.cfg"_s});
+    }
+
     // A save keeps the file's permissions and writes through a link to its target.
     void writeKeepsModeAndFollowsLinks()
     {

@@ -466,6 +466,12 @@ void JobsPage::buildGridView()
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { m_gridHint->hide(); });
     connect(&m_model, &JobsGridModel::refused, this, [this](const QString &text) { ask(text); });
     connect(&m_model, &JobsGridModel::cellWritten, this, [this](const QString &anchor) { Q_EMIT answered(anchor); });
+    // A key point edited in the grid shows at once in the frame below it when the frame shows
+    // that job (the cell reaches the slot just after).
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        if (m_gridShown)
+            showKeyPointsOfRows(from.row(), to.row(), from.column(), to.column());
+    });
 
     const bool english = m_ctx.state.language.englishCaptions();
     const auto caption = [english](const char16_t *german, const char16_t *englishText) {
@@ -579,6 +585,19 @@ void JobsPage::cellClicked(int row)
         setKeyPointsTitle(n);
     }
     showKeyPointControls(m_model.cell(row, JobsGridModel::Typ) == JobsGridModel::jobKind());
+}
+
+void JobsPage::showKeyPointsOfRows(int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (m_model.cell(row, JobsGridModel::Typ) != JobsGridModel::jobKind() || m_model.jobNumber(row) != m_current)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            const int column = JobsGridModel::Schwerpunkt1 + i;
+            if (column >= firstColumn && column <= lastColumn && !m_points[size_t(i)]->hasFocus())
+                showText(m_points[size_t(i)], m_model.cell(row, column));
+        }
+    }
 }
 
 void JobsPage::addRow()

@@ -80,6 +80,8 @@ private:
 
     void openGridView();
     void cellClicked(int row);
+    // The frame's key-point boxes follow the cells of the rows given that stand for the job it shows.
+    void showKeyPointsOfRows(int firstRow, int lastRow, int firstColumn, int lastColumn);
     void addRow();
     void deleteRow();
     void sortRows();

@@ -1,5 +1,7 @@
 #include "cv/ui/SlotBar.h"
 
+#include "session/ui/ReadableColours.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -86,8 +88,15 @@ void SlotBar::setButtonColor(const QString &key, const QColor &color)
     if (!b)
         return;
     b->setProperty(kColor, color);
-    // A style sheet, because the windows' own style sheets would override a palette.
-    b->setStyleSheet(color.isValid() ? QStringLiteral("color: %1;").arg(color.name()) : QString());
+    // A style sheet, because the windows' own style sheets would override a palette. The colour
+    // keeps its hue, lighter or darker where the desktop's button face (a dark theme's grey, in
+    // the shades a style paints it with) would not let it read.
+    QColor shown = color;
+    if (shown.isValid()) {
+        for (const QPalette::ColorRole face : {QPalette::Button, QPalette::Midlight, QPalette::Light})
+            shown = ReadableColours::readable(shown, b->palette().color(face));
+    }
+    b->setStyleSheet(shown.isValid() ? QStringLiteral("color: %1;").arg(shown.name()) : QString());
 }
 
 QColor SlotBar::buttonColor(const QString &key) const

@@ -6,6 +6,7 @@
 #include "letter/ui/LetterWizardForm.h"
 #include "letter/ui/LetterWizardWidgets.h"
 #include "session/AppContext.h"
+#include "session/ui/NamedWidgets.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -117,6 +118,9 @@ void JobOfferPage::buildOffer(QWidget *top)
         ag->addWidget(m_articles[i]);
     }
     sg->addWidget(m_articleFrame, 2, 0, 1, 3);
+    // The article options come and go as the source's name is typed: their row keeps its room,
+    // so that the date below stays where the user is about to click.
+    NamedWidgets::keepPlaceWhenHidden(m_articleFrame);
     m_dateLabel = m_form.caption(m_sourceFrame, str(u"Label16_10"));
     sg->addWidget(m_dateLabel, 3, 0);
     m_date = m_form.box(m_sourceFrame, str(u"AnzeigendatumQuelleBox"), str(u"Anzeigendatum"));

@@ -17,7 +17,6 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -298,7 +297,7 @@ void BackgroundGallery::ownPicture()
     if (a.handOver.DesignGeaendertFlag == 0 || a.handOver.HintergrundBildPfad.isEmpty()) {
         FileDialogs::Request request;
         request.caption = QStringLiteral("Eigenes Hintergrundbild einfügen");
-        request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        request.folder = FileDialogs::picturesFolder();
         request.filter = QStringLiteral("Bilder (*.jpg;*.gif;*.bmp;*.png)|*.jpg;*.gif;*.bmp;*.png|alle (*.*)|*.*");
         const QString chosen = m_ctx.fileDialogs.openFile(request);
         // A cancelled dialog keeps the picture there was.

@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -281,7 +280,7 @@ QString CoverSheetDesigns::choosePicture(const QString &caption)
 {
     FileDialogs::Request request;
     request.caption = caption;
-    request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    request.folder = FileDialogs::picturesFolder();
     request.filter = QStringLiteral("Bilder (*.jpg;*.gif;*.bmp;*.png)|*.jpg;*.gif;*.bmp;*.png|alle (*.*)|*.*");
     return m_ctx.fileDialogs.openFile(request);
 }

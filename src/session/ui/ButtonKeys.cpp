@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 
 namespace kd::ButtonKeys {
@@ -41,9 +42,9 @@ bool typable(QChar c)
     return c.isLetterOrNumber() && c.unicode() < 0x80;
 }
 
-// The caption with a mark before its first free letter (a word's first letter first); the
-// caption as it is when every letter is taken.
-QString withKey(const QString &caption, QSet<QChar> &taken)
+// The places of a caption's letters a key may take, in the order they are preferred: a word's
+// first letter first, then the rest; each letter once, at its first such place.
+QList<qsizetype> keyPlaces(const QString &caption)
 {
     QList<qsizetype> starts;
     QList<qsizetype> rest;
@@ -59,18 +60,94 @@ QString withKey(const QString &caption, QSet<QChar> &taken)
             (wordStart ? starts : rest).append(i);
         wordStart = !c.isLetterOrNumber();
     }
-    for (const QList<qsizetype> &places : {starts, rest}) {
-        for (qsizetype i : places) {
+    QList<qsizetype> places;
+    QSet<QChar> seen;
+    for (const QList<qsizetype> &list : {starts, rest}) {
+        for (qsizetype i : list) {
             const QChar key = caption.at(i).toLower();
-            if (taken.contains(key))
-                continue;
-            taken.insert(key);
-            QString marked = caption;
-            marked.insert(i, u'&');
-            return marked;
+            if (!seen.contains(key)) {
+                seen.insert(key);
+                places << i;
+            }
         }
     }
+    return places;
+}
+
+QString markedAt(const QString &caption, qsizetype place)
+{
+    QString marked = caption;
+    marked.insert(place, u'&');
+    return marked;
+}
+
+// The caption with a mark before its first free letter (a word's first letter first); the
+// caption as it is when every letter is taken.
+QString withKey(const QString &caption, QSet<QChar> &taken)
+{
+    for (qsizetype i : keyPlaces(caption)) {
+        const QChar key = caption.at(i).toLower();
+        if (taken.contains(key))
+            continue;
+        taken.insert(key);
+        return markedAt(caption, i);
+    }
     return caption;
+}
+
+// Keys for the captions, each a letter of its own that `taken` does not hold, as many as can be:
+// a caption takes its first free letter; where none is left, one that took a letter this one
+// has gives it up for another of its own (augmenting paths). The captions with their marks, in
+// the same order; a caption that gets none stays as it is.
+QStringList withKeys(const QStringList &captions, QSet<QChar> &taken)
+{
+    QList<QList<qsizetype>> places;
+    for (const QString &caption : captions) {
+        QList<qsizetype> free;
+        for (qsizetype i : keyPlaces(caption)) {
+            if (!taken.contains(caption.at(i).toLower()))
+                free << i;
+        }
+        places << free;
+    }
+    QHash<QChar, qsizetype> holder; // key -> caption
+    QList<qsizetype> chosen(captions.size(), -1);
+    const std::function<bool(qsizetype, QSet<QChar> &)> assign = [&](qsizetype c, QSet<QChar> &tried) {
+        const auto take = [&](qsizetype i, QChar key) {
+            holder.insert(key, c);
+            chosen[c] = i;
+            return true;
+        };
+        // A free letter first: a caption gives its letter up only where there is no other way.
+        for (qsizetype i : places.at(c)) {
+            const QChar key = captions.at(c).at(i).toLower();
+            if (!holder.contains(key) && !tried.contains(key))
+                return take(i, key);
+        }
+        for (qsizetype i : places.at(c)) {
+            const QChar key = captions.at(c).at(i).toLower();
+            if (tried.contains(key))
+                continue;
+            tried.insert(key);
+            if (assign(holder.value(key), tried))
+                return take(i, key);
+        }
+        return false;
+    };
+    for (qsizetype c = 0; c < captions.size(); ++c) {
+        QSet<QChar> tried;
+        (void)assign(c, tried);
+    }
+    QStringList marked;
+    for (qsizetype c = 0; c < captions.size(); ++c) {
+        if (chosen.at(c) < 0) {
+            marked << captions.at(c);
+            continue;
+        }
+        taken.insert(captions.at(c).at(chosen.at(c)).toLower());
+        marked << markedAt(captions.at(c), chosen.at(c));
+    }
+    return marked;
 }
 
 class Keeper : public QObject
@@ -216,9 +293,14 @@ private:
         Found found;
         walk(m_window, true, true, found);
         found.taken.remove(QChar());
-        for (QPushButton *button : std::as_const(found.buttons)) {
+        QStringList own;
+        for (QPushButton *button : std::as_const(found.buttons))
+            own << m_captions[button].own;
+        const QStringList marked = withKeys(own, found.taken);
+        for (qsizetype b = 0; b < found.buttons.size(); ++b) {
+            QPushButton *button = found.buttons.at(b);
             Captions &captions = m_captions[button];
-            const QString caption = withKey(captions.own, found.taken);
+            const QString &caption = marked.at(b);
             if (captions.given != caption) {
                 captions.given = caption;
                 button->setProperty(kOwnCaption, captions.own);

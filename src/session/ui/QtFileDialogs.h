@@ -11,7 +11,8 @@ namespace kd {
 // Qt's file dialog as the program shows it. Qt's own dialog reads a name typed with double
 // quotes as a list of names and saves under one of them (`Bewerbung "Firma" Test` saved
 // "Firma.kvf", a quoted name with a folder saved there): a save refuses such a name and says
-// why, as the program refuses a double quote in every name it writes.
+// why, as the program refuses a double quote in every name it writes. Its list's columns take
+// the room their texts need (Qt sizes them for English texts), the names the rest.
 class QtFileDialog : public QFileDialog
 {
 public:
@@ -22,9 +23,11 @@ public:
 
 protected:
     void accept() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     FileDialogs::Kind m_kind;
+    bool m_columnsSized = false;
 };
 
 // The common file dialogs as QFileDialog over the active window.

@@ -319,6 +319,39 @@ private Q_SLOTS:
         QCOMPARE(r.FlagStelle1, 1);
     }
 
+    // A key point typed into a row's cell shows at once in the frame below the grid, which shows
+    // that row's job after the click on it; the other job's frame shows its own.
+    void gridKeyPointShowsInTheFrame()
+    {
+        Program p;
+        LebenAssi *w = p.jobsStep();
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
+        type(w, u"StelleBox"_s, u"Stadtwerke Nord"_s);
+        type(w, u"TaetigkeitBox"_s, u"Monteur"_s);
+        type(w, u"BbisBox"_s, u"2005"_s);
+        click(w, u"ButtonStellenWeiter"_s);
+        type(w, u"StelleBox"_s, u"Bahn AG"_s);
+        type(w, u"BbisBox"_s, u"2010"_s);
+        click(w, u"ListenAnsichtCommand"_s);
+        auto *grid = child<QTableView>(w, u"Grid"_s);
+        JobsGridModel *m = gridModel(w);
+        QCOMPARE(m->rowCount(), 2);
+        for (int row : {1, 0}) {
+            const QString point = row == 0 ? u"Leitungsbau"_s : u"Disposition"_s;
+            const QRect cell = grid->visualRect(m->index(row, JobsGridModel::Schwerpunkt1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(w->wizardPage().AktuelleStelleNr, row + 1);
+            editCell(w, row, JobsGridModel::Schwerpunkt1, point);
+            QCOMPARE(child<QLineEdit>(w, u"Punkt1Box"_s)->text(), point);
+        }
+        QCOMPARE(p.state.record.Schwerpunkt1Stelle1, u"Leitungsbau"_s);
+        QCOMPARE(p.state.record.Schwerpunkt1Stelle2, u"Disposition"_s);
+        // Back on the other row, its own key point.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(m->index(1, JobsGridModel::Firma)).center());
+        QCOMPARE(child<QLineEdit>(w, u"Punkt1Box"_s)->text(), u"Disposition"_s);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
     // The grid's edit rules reach the user: a new row takes one entry before its kind, then the
     // message; a step change leaves the grid and the jobs step opens it again from the slots.
     void gridEditRulesAndSteps()

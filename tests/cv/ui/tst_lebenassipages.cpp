@@ -330,6 +330,32 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(w, u"BezeichnungBox"_s)->text(), u"Abitur"_s);
     }
 
+    // The first visit of the school page shows school 1's stored answer, "nein" as "ja"; an
+    // unanswered school shows neither.
+    void schoolQualificationOnTheFirstVisit_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("ja") << u"j"_s;
+        QTest::newRow("nein") << u"n"_s;
+        QTest::newRow("not answered") << QString();
+    }
+    void schoolQualificationOnTheFirstVisit()
+    {
+        QFETCH(QString, stored);
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        r.Flagschule1 = 1;
+        r.Schule1 = u"Grundschule am Wiesenweg"_s;
+        r.Abschluss1 = stored;
+        r.Bezeichnung1 = u"Hauptschulabschluss"_s;
+        LebenAssi *w = p.openStep(2);
+        QVERIFY(w);
+        QCOMPARE(child<QRadioButton>(w, u"AbschlussJaOption"_s)->isChecked(), stored == u"j");
+        QCOMPARE(child<QRadioButton>(w, u"AbschlussNeinOption"_s)->isChecked(), stored == u"n");
+        QCOMPARE(child<QLineEdit>(w, u"BezeichnungBox"_s)->isVisible(), stored == u"j");
+        QCOMPARE(r.Abschluss1, stored);
+    }
+
     // The next-slot buttons show after the "bis" entry of any slot but the last, move one slot
     // on and hide; a first entry of one blank is none once its box is left.
     void nextSlotButtons_data()

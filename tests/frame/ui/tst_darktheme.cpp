@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
@@ -72,7 +73,9 @@ bool showsPaletteText(const QWidget *w)
         return !label->text().trimmed().isEmpty()
             && (label->textFormat() == Qt::PlainText
                 || (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())));
-    if (const auto *tool = qobject_cast<const QToolButton *>(w); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+    // A tool button shows its text where it has no icon (the slot bars' numbers).
+    if (const auto *tool = qobject_cast<const QToolButton *>(w);
+        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
         return false;
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return !button->text().trimmed().isEmpty();
@@ -270,6 +273,24 @@ private Q_SLOTS:
         WindowFit::saveShot(main, u"dark Vantor exit panel"_s);
         const QStringList dark = unreadable(main);
         QVERIFY2(dark.isEmpty(), qPrintable(u"unreadable:\n    "_s + dark.join(u"\n    "_s)));
+        const QStringList keys = keyFaults(main);
+        QVERIFY2(keys.isEmpty(), qPrintable(u"keys:\n    "_s + keys.join(u"\n    "_s)));
+        // Its check box too answers a key no button of the window takes, and Alt with it ticks it.
+        auto *check = panel->findChild<QCheckBox *>(u"FeedbackAnzeigeCheck"_s);
+        QVERIFY(check && check->isVisible());
+        const Qt::Key key = markedKey(check->text());
+        QVERIFY2(key != Qt::Key_unknown, qPrintable(check->text()));
+        for (QAbstractButton *other : main->findChildren<QAbstractButton *>()) {
+            if (other != check && other->isVisible() && other->window() == main)
+                QVERIFY2(markedKey(other->text()) != key, qPrintable(check->text() + u" and "_s + other->text()));
+        }
+        if (auto *bar = main->findChild<QMenuBar *>()) {
+            for (QAction *action : bar->actions())
+                QVERIFY2(!action->isVisible() || markedKey(action->text()) != key, qPrintable(action->text()));
+        }
+        const bool before = check->isChecked();
+        QTest::keyClick(main, key, Qt::AltModifier);
+        QTRY_COMPARE(check->isChecked(), !before);
     }
 
     // Each caption of the main window's menu bar has a key of its own, each menu opens with Alt

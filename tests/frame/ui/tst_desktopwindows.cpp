@@ -677,6 +677,34 @@ private Q_SLOTS:
         }
     }
 
+    // The CV wizard stays where it is as "Weiter" leads a new application from page to page:
+    // a click meant for the next page's box lands on it.
+    void cvWizardStaysAsItsPagesChange()
+    {
+        ProgramFixture p;
+        QWidget *cv = WindowSteps::reach(p, WindowNames::Leben_Assi,
+                                         {u"show:NeuAlt"_s, u"click:command1"_s, u"click:command7"_s});
+        if (!cv)
+            return;
+        const auto frame = [cv] {
+            const QWindow *handle = cv->windowHandle();
+            return handle ? cv->geometry().marginsAdded(handle->frameMargins()) : cv->frameGeometry();
+        };
+        const auto describe = [](const QRect &r) { return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+        WindowFit::waitUntilSettled(cv);
+        const QRect first = frame();
+        QVERIFY2(cv->screen()->availableGeometry().contains(first), qPrintable(describe(first)));
+        // From the welcome page to "Grunddaten", typed into, and on.
+        for (int page = 0; page <= 4; ++page) {
+            WindowSteps::take(p, page == 0 ? u"click:Command3"_s : u"click:weiter"_s);
+            if (page == 0)
+                WindowSteps::take(p, u"type:VornameBox:Jonte"_s);
+            WindowFit::waitUntilSettled(cv);
+            QVERIFY2(p.shown(WindowNames::Leben_Assi), "the wizard closed");
+            QVERIFY2(frame() == first, qPrintable(u"page %1: moved from %2 to %3"_s.arg(page).arg(describe(first), describe(frame()))));
+        }
+    }
+
     // The print key in the main window opens the text output, as the toolbar's print button does.
     void printKeyOpensTheTextOutput()
     {

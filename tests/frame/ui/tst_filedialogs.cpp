@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QStyle>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace kd;
 using namespace kd::test;
@@ -54,6 +57,21 @@ QStringList listed(const QFileDialog &dialog)
         names << model->index(row, 0, view->rootIndex()).data().toString();
     names.sort();
     return names;
+}
+
+// Starts the program and takes the steps, the last of which opens a file dialog; false (the
+// test failed) where a step or the dialog failed.
+bool openedDialog(ProgramFixture &p, const Steps &steps)
+{
+    p.start();
+    for (const QString &step : steps) {
+        WindowSteps::take(p, step);
+        if (QTest::currentTestFailed())
+            return false;
+    }
+    if (p.dialogs.requests.isEmpty())
+        QTest::qFail("no file dialog opened", __FILE__, __LINE__);
+    return !p.dialogs.requests.isEmpty();
 }
 
 } // namespace
@@ -111,13 +129,8 @@ private Q_SLOTS:
         QFETCH(Steps, steps);
         QFETCH(QString, caption);
         ProgramFixture p;
-        p.start();
-        for (const QString &step : steps) {
-            WindowSteps::take(p, step);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        QVERIFY2(!p.dialogs.requests.isEmpty(), "no file dialog opened");
+        if (!openedDialog(p, steps))
+            return;
         const FileDialogs::Request request = p.dialogs.requests.constLast();
         if (!caption.isEmpty())
             QCOMPARE(request.caption, caption);
@@ -299,6 +312,103 @@ private Q_SLOTS:
         QCOMPARE(told.size(), 1);
         QCOMPARE(again.selectedFiles().size(), 1);
         QVERIFY2(!again.selectedFiles().constFirst().contains(u'"'), qPrintable(again.selectedFiles().constFirst()));
+    }
+
+    // A dialog for a photo, a signature or a background picture starts in the desktop's
+    // pictures folder, in the home folder where there is none: never in the program's working
+    // folder.
+    void pictureDialogsStartInThePictures_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<bool>("picturesFolder");
+        const Steps cv{u"file:muster"_s, u"click:AusgabeLebenslaufButton"_s};
+        const Steps coverSheet{u"file:muster"_s, u"click:AusgabeDeckblattButton"_s};
+        const QList<std::pair<const char *, Steps>> dialogs = {
+            {"photo on the cover sheet", coverSheet + Steps{u"click:BildEinfuegenButton"_s}},
+            {"signature on the CV", cv + Steps{u"click:UnterschriftEinfuegenButton"_s}},
+            {"own background picture", cv + Steps{u"click:btnEigenesBildEinfuegen"_s}},
+        };
+        for (const auto &[name, steps] : dialogs) {
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + u", pictures folder"_s)) << steps << true;
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + u", none"_s)) << steps << false;
+        }
+    }
+    void pictureDialogsStartInThePictures()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(bool, picturesFolder);
+        const QString pictures = QDir::homePath() + u"/Pictures"_s;
+        // Made and removed here only in the test's own home.
+        QVERIFY2(qEnvironmentVariable("HOME").contains(u"kd-test-home"_s), "runs in a temporary home only");
+        if (picturesFolder)
+            QVERIFY(QDir().mkpath(pictures));
+        else
+            QVERIFY(!QFileInfo::exists(pictures) || QDir().rmdir(pictures));
+        ProgramFixture p;
+        if (!openedDialog(p, steps))
+            return;
+        QtFileDialog dialog(nullptr, p.dialogs.requests.constLast(), p.dialogs.kinds.constLast());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.directory().absolutePath(), picturesFolder ? pictures : QDir::homePath());
+    }
+
+    // The list of Qt's own dialog shows every column's caption and texts whole, in German:
+    // size, type and date as wide as they need, the names in the room left.
+    void columnsShowTheirTexts()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString &name : {u"Lebenslauf_Thomas_Mustermann_Stadtwerke.rtf"_s, u"Bewerbung Stadtwerke Musterstadt.kvf"_s,
+                                    u"Passfoto.jpg"_s}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(123456, 'x'));
+        }
+        FileDialogs::Request request;
+        request.folder = folder.path();
+        request.caption = u"Datei öffnen"_s;
+        request.filter = u"alle (*.*)|*.*"_s;
+        QtFileDialog dialog(nullptr, request, FileDialogs::Kind::Open);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, test::HangLimitMs));
+        auto *view = dialog.findChild<QTreeView *>(u"treeView"_s);
+        QVERIFY(view && view->isVisible());
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 3);
+        QHeaderView *header = view->header();
+        // Every date and size is known once the list has settled.
+        QTRY_VERIFY(!view->model()->index(0, 3, view->rootIndex()).data().toString().isEmpty());
+        QTest::qWait(50);
+        WindowFit::saveShot(&dialog, u"file dialog columns"_s);
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString caption = view->model()->headerData(column, Qt::Horizontal).toString();
+            int needed = header->sectionSizeHint(column);
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex index = view->model()->index(row, column, view->rootIndex());
+                const QString text = index.data().toString();
+                // The text, the icon of a name and the margins the style keeps around a text.
+                const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+                const int icon = column == 0 ? view->iconSize().width() + margins : 0;
+                needed = std::max(needed, view->fontMetrics().horizontalAdvance(text) + icon + margins);
+            }
+            QVERIFY2(header->sectionSize(column) >= needed,
+                     qPrintable(u"%1: %2 px of %3"_s.arg(caption).arg(header->sectionSize(column)).arg(needed)));
+        }
+        // The columns fill the list, none beyond it.
+        QVERIFY(header->length() <= view->viewport()->width() + 1);
+        // The places on the left show their names whole.
+        auto *places = dialog.findChild<QListView *>(u"sidebar"_s);
+        QVERIFY(places && places->isVisible());
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QModelIndex place = places->model()->index(row, 0);
+            QVERIFY2(places->visualRect(place).right() < places->viewport()->width()
+                         && places->fontMetrics().horizontalAdvance(place.data().toString()) + places->iconSize().width()
+                                <= places->viewport()->width(),
+                     qPrintable(place.data().toString()));
+        }
     }
 };
 

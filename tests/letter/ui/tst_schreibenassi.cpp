@@ -862,6 +862,48 @@ private Q_SLOTS:
         QCOMPARE(r.Strasse, u"Neuer Weg 1"_s);
     }
 
+    // The advert's date box stays where it is while the source's name is typed letter by
+    // letter, whether the article options show for it or not: a click meant for the date lands
+    // on it.
+    void advertDateStaysAsTheSourceIsTyped_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("newspaper, its article guessed at the end") << u"StellenangebotQuelle_0"_s << u"Kieler Nachrichten"_s;
+        QTest::newRow("other source, its article asked") << u"StellenangebotQuelle_2"_s << u"neue welt"_s;
+    }
+    void advertDateStaysAsTheSourceIsTyped()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, name);
+        Program p;
+        p.loadSample();
+        p.state.record.StatusSchreiben = 0;
+        for (const QString &f : {u"StellenAngebot="_s, u"Zeitung="_s, u"Quelle="_s})
+            QVERIFY(LetterWizardFields::set(p.state.record, f.section(u'=', 0, 0), f.section(u'=', 1)));
+        SchreibenAssi *w = p.open();
+        QVERIFY(w);
+        w->show();
+        p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
+        p.main().set(u"AssistentStatusSchreiben_1"_s, ControlProperty::Value, true);
+        act(w, u"click:StellenangebotOptionJa"_s);
+        act(w, u"click:"_s + source);
+        auto *date = w->findChild<QWidget *>(u"AnzeigendatumQuelleBox"_s);
+        QVERIFY(date && date->isVisible());
+        QCoreApplication::processEvents();
+        const QRect first(date->mapTo(w, QPoint()), date->size());
+        auto *box = w->findChild<QLineEdit *>(u"QuelleBox"_s);
+        QVERIFY(box);
+        for (const QChar c : name) {
+            QTest::keyClicks(box, QString(c));
+            QCoreApplication::processEvents();
+            QVERIFY(date->isVisible());
+            const QRect now(date->mapTo(w, QPoint()), date->size());
+            QVERIFY2(now == first, qPrintable(u"after „%1“: %2,%3 → %4,%5"_s.arg(box->text()).arg(first.y()).arg(first.x())
+                                                  .arg(now.y()).arg(now.x())));
+        }
+    }
+
     // Step 1: the offer, its source and article, the openings of an unsolicited application,
     // the requirements, the self-rating and the salary.
     void step1JobOffer_data()

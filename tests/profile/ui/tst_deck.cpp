@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace kd;
 using namespace kd::test;
@@ -90,6 +92,14 @@ private Q_SLOTS:
         type(deck, "BerufBox", u"Floristin"_qs);
         QVERIFY(preview(p).contains("Floristin "));
         QVERIFY(preview(p).contains("Hauptstra\\'dfe 5 "));
+        // The preview marks the photo's place with its placeholder only: the marker the photo
+        // goes to is white on the white sheet.
+        auto *shown = deck->findChild<RichTextEditor *>(u"Toc1"_qs);
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->document().body()->toPlainText().contains(u"Floristin"_qs));
+        const QTextCursor marker = shown->document().body()->find(u".:."_qs);
+        QVERIFY(!marker.isNull());
+        QCOMPARE(marker.charFormat().foreground().color(), QColor(Qt::white));
 
         // The next button's hover hint names what it does.
         QEvent enter(QEvent::Enter);

@@ -363,7 +363,7 @@ void Vantor::buildNotices()
             target->showWindow();
         });
     }
-    auto *check = new QCheckBox(QStringLiteral("Diesen Hinweis zukünftig nicht mehr anzeigen"), feedback);
+    auto *check = new QCheckBox(QStringLiteral("Diesen Hin&weis zukünftig nicht mehr anzeigen"), feedback);
     check->setObjectName(QStringLiteral("FeedbackAnzeigeCheck"));
     place(check, 240, 2560, 4920, 300);
     connect(check, &QCheckBox::toggled, this,
