@@ -87,14 +87,14 @@ QString LetterHead::contactLine(const Bewerbungsdaten &r, bool english)
 
 QString LetterHead::subject(const Bewerbungsdaten &r, const LetterGeneratorState &s)
 {
-    if (s.SchuelerversionFlag == 1 && s.PraktikumFlag == 1)
-        return QStringLiteral("Bewerbung um eine Praktikantenstelle");
     // A job left unnamed leaves no "als" behind. A title written for every gender
     // ("Verwaltungsfachangestellte (m/w/d)", "Tischler/in") may not be the applicant's own form:
     // the subject names the position, with the mark at the title's end.
     const bool position = s.SchuelerversionFlag == 1 || JobTitle::forEveryGender(r.Beruf);
     const QString title = position ? JobTitle::advertised(r.Beruf) : JobTitle::own(r.Beruf);
     const QString job = title.isEmpty() ? QString() : QString(u" als " + title);
+    if (s.SchuelerversionFlag == 1 && s.PraktikumFlag == 1)
+        return u"Bewerbung um eine Praktikantenstelle" + job;
     if (s.SchuelerversionFlag == 1)
         return u"Bewerbung um eine Ausbildungsstelle" + job;
     if (position && !title.isEmpty())

@@ -355,8 +355,8 @@ std::optional<QString> pupilPhrase(const Bewerbungsdaten &r, const LetterGenerat
 
     QString job;
     if (internship) {
-        job = sector == 0 ? QStringLiteral(" Für diese interessante Praktikantenstelle möchte ich mich gerne bewerben.")
-                          : QString(u" Für die angebotene Praktikumsstelle möchte ich mich gerne bewerben" + motive);
+        job = sector == 0 ? QString(u" Für diese interessante Praktikantenstelle" + asJob(r.Beruf) + u" möchte ich mich gerne bewerben.")
+                          : QString(u" Für die angebotene Praktikumsstelle" + asJob(r.Beruf) + u" möchte ich mich gerne bewerben" + motive);
     } else if (newspaperApprenticeship) {
         job = sector == 0 ? QString(u" Für diese interessante Ausbildungsstelle" + asJob(r.Beruf) + u" möchte ich mich gerne bewerben. ")
                           : QString(u" Für die angebotene Ausbildungsstelle" + asJob(r.Beruf) + u" möchte ich mich gerne bewerben" + motive);
@@ -434,19 +434,22 @@ QString englishProposal(const Bewerbungsdaten &r, const LetterGeneratorState &s,
         return u"Do you offer internships for pupils? If so, I would like to apply for a suitable internship" + as + u".";
     if (who == Applicant::Apprentice)
         return u"Do you need a good apprentice? If so, I would like to apply for a suitable apprenticeship" + as + u".";
+    // The job typed is named, so that "such a position" after it has something to point to.
+    const QString position = as.isEmpty() ? QStringLiteral("a suitable position") : QString(u"a position" + as);
     switch (r.BerufsArt) {
     case 0:
     case 2:
-        return QStringLiteral("You are a well-known company and are surely always looking for good employees. "
-                              "I would therefore ask you to consider whether a suitable position is available.");
+        return u"You are a well-known company and are surely always looking for good employees. "
+               u"I would therefore ask you to consider whether " + position + u" is available.";
     case 1:
         // The library's blunt "You are a well-known firm and surely always need good workers" in
         // the words of its other versions.
-        return QStringLiteral("As a well-known company, you are surely always looking for good employees. "
-                              "I would therefore like to ask whether a suitable job is available.");
+        return u"As a well-known company, you are surely always looking for good employees. "
+               u"I would therefore like to ask whether "
+               + (as.isEmpty() ? QStringLiteral("a suitable job") : QString(u"a job" + as)) + u" is available.";
     case 3:
-        return QStringLiteral("You are a renowned company and are surely always looking for good employees. "
-                              "I would therefore ask you to consider whether a suitable position is available.");
+        return u"You are a renowned company and are surely always looking for good employees. "
+               u"I would therefore ask you to consider whether " + position + u" is available.";
     default:
         return {};
     }
@@ -468,7 +471,7 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     const QString what = s.SchuelerversionFlag != 1 && !position.isEmpty() && r.StellenAngebot != u"n"
                              ? QString(u"the position of " + position)
                          : s.SchuelerversionFlag != 1 ? QString(u"a position" + as)
-                         : s.PraktikumFlag == 1     ? QStringLiteral("an internship")
+                         : s.PraktikumFlag == 1     ? QString(u"an internship" + as)
                                                     : QString(u"an apprenticeship" + as);
     if (r.StellenAngebot == u"n")
         return u"I would like to apply for " + what + u" with your company.";

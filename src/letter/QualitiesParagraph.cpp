@@ -1,5 +1,6 @@
 #include "letter/QualitiesParagraph.h"
 
+#include "letter/JobTitle.h"
 #include "letter/LetterRun.h"
 #include "letter/OpeningParagraph.h"
 
@@ -45,6 +46,21 @@ QString englishPeopleSkills(const Bewerbungsdaten &r)
            + (further.size() == 1 ? QStringLiteral(" is a further essential attribute that makes me confident")
                                   : QStringLiteral(" are further essential attributes that make me confident"))
            + u" that I will meet your requirements. ";
+}
+
+// "diese" points back to the job the opening named; where it named none, the work is meant, and
+// where it named a post that leads nothing, that post is no "Führungsfunktion".
+QString pointingBack(const Bewerbungsdaten &r, QString text)
+{
+    if (!OpeningParagraph::namesJob(r))
+        return text.replace(QStringLiteral("diese Tätigkeit"), QStringLiteral("eine Tätigkeit in Ihrem Haus"))
+            .replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("eine Führungsfunktion in Ihrem Haus"))
+            .replace(QStringLiteral("in dieser Leitungsfunktion"), QStringLiteral("in einer Leitungsfunktion"));
+    const QString title = JobTitle::own(r.Beruf).trimmed();
+    if (!title.isEmpty() && !JobTitle::leads(title))
+        text.replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("diese Tätigkeit"))
+            .replace(QStringLiteral("in dieser Leitungsfunktion"), QStringLiteral("in dieser Tätigkeit"));
+    return text;
 }
 
 } // namespace
@@ -178,11 +194,7 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
                                                  "mit der Teamarbeit stehen. ")
                                 : QString());
     }
-    // "diese" points back to the job the opening named; where it named none, the work is meant.
-    if (!OpeningParagraph::namesJob(r))
-        text.replace(QStringLiteral("diese Tätigkeit"), QStringLiteral("eine Tätigkeit in Ihrem Haus"))
-            .replace(QStringLiteral("diese Führungsfunktion"), QStringLiteral("eine Führungsfunktion in Ihrem Haus"));
-    return text;
+    return pointingBack(r, text);
 }
 
 QString QualitiesParagraph::appearance(const Bewerbungsdaten &r, bool afterOthers)
@@ -226,7 +238,7 @@ QString QualitiesParagraph::appearance(const Bewerbungsdaten &r, bool afterOther
                                             "auch bisher unerlässlich. ")
                            : QStringLiteral("Adäquates Auftreten war natürlich auch bisher eine unerlässliche Eigenschaft. ");
     }
-    return text;
+    return pointingBack(r, text);
 }
 
 QString QualitiesParagraph::manners(const Bewerbungsdaten &r)

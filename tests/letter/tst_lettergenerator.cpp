@@ -672,7 +672,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("adult") << 0 << 0 << u"Bewerbung als Koch"_qs;
         QTest::newRow("apprenticeship") << 1 << 0 << u"Bewerbung um eine Ausbildungsstelle als Koch"_qs;
-        QTest::newRow("internship") << 1 << 1 << u"Bewerbung um eine Praktikantenstelle"_qs;
+        QTest::newRow("internship") << 1 << 1 << u"Bewerbung um eine Praktikantenstelle als Koch"_qs;
     }
 
     void subject()

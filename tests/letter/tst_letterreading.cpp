@@ -973,6 +973,13 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
                                                        u"So war ich bereits als (?!Leiter)"_qs);
         if (const auto m = leadingExample.match(flat); m.hasMatch())
             found << u"a leading claim with a job that led nothing: "_qs + around(flat, m.capturedStart(), m.capturedLength() + 40);
+        // "diese Führungsfunktion" points back to the post the letter applies for, which must lead.
+        static const QRegularExpression leadingTitle(u"Leiter|Leitung|Manager|Head of|Geschäftsführ|Direktor|Chef"_qs);
+        static const QRegularExpression leadingBack(u"diese Führungsfunktion|dieser Leitungsfunktion"_qs);
+        if (const auto m = leadingBack.match(flat);
+            m.hasMatch() && !ownTitle.isEmpty() && !leadingTitle.match(ownTitle).hasMatch())
+            found << u"a leading function pointed back to for a post that leads nothing: "_qs
+                         + around(flat, m.capturedStart(), m.capturedLength());
         // A trade is trained for: "Ausbildung zum Bürokaufmann".
         static const QRegularExpression trainedAs(u"Ausbildung(en)? als (Bürokaufmann|Industriekaufmann|Kaufmann)"_qs);
         if (const auto m = trainedAs.match(flat); m.hasMatch())
@@ -1061,6 +1068,18 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
             found << u"a pupil's notice in English"_qs;
         if (!c.pupil() && c.background() == Graduate && flat.contains(u"Based on my vocational training"_qs))
             found << u"a graduate's vocational training"_qs;
+    }
+    // The opening names the job the letter applies for: an advertised internship, and in English
+    // an unsolicited position too, where no subject line names it.
+    if (!ownTitle.isEmpty() && ((c.kind == Kind::Internship && c.offer()) || (!german && !c.offer() && !c.pupil()))) {
+        static const QRegularExpression salutationLine(u"^(Sehr geehrte|Guten Tag|Dear)[^\n]*\n"_qs,
+                                                       QRegularExpression::MultilineOption);
+        if (const auto m = salutationLine.match(plain); m.hasMatch()) {
+            const QString body = plain.mid(m.capturedEnd()).trimmed();
+            const QString opening = body.left(body.indexOf(u"\n\n"_qs)).simplified();
+            if (!opening.contains(ownTitle))
+                found << u"an opening that names no job: "_qs + opening.left(160);
+        }
     }
     if (!german) {
         // The closing looks forward once, and a pupil's internship or apprenticeship is no
