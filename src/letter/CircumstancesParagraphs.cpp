@@ -96,6 +96,35 @@ QString availableFrom(const QString &german)
     return u"Ab " + m.captured(1) + u" stehe ich Ihnen gerne zur Verfügung.";
 }
 
+bool byAgreement(const QString &start)
+{
+    static const QRegularExpression agreement(u"^nach\\s+(Absprache|Vereinbarung|Rücksprache)\\b"_s,
+                                              QRegularExpression::CaseInsensitiveOption);
+    return agreement.match(start.trimmed()).hasMatch();
+}
+
+// The Monday of ISO week `week` of `year`; without a year, of the first such week that has not
+// passed by `today`. Invalid for a week the year does not have.
+QDate weekMonday(int week, int year, const QDate &today)
+{
+    const auto mondayOf = [week](int y) {
+        const QDate fourth(y, 1, 4);
+        const QDate monday = fourth.addDays(1 - fourth.dayOfWeek()).addDays(7 * (week - 1));
+        int weekYear = 0;
+        return week >= 1 && monday.weekNumber(&weekYear) == week && weekYear == y ? monday : QDate();
+    };
+    if (year > 0)
+        return mondayOf(year);
+    if (!today.isValid())
+        return {};
+    for (int y = today.year(); y <= today.year() + 1; ++y) {
+        const QDate monday = mondayOf(y);
+        if (monday.isValid() && monday.addDays(6) >= today)
+            return monday;
+    }
+    return {};
+}
+
 Start readStart(const QString &typed, bool american, const DateForms &forms)
 {
     Start start;
@@ -274,8 +303,14 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
         start.kind = Start::Span;
         // From that week on, as a month is "ab April": "in der KW 14" would offer that week only.
         start.german = u"ab der " + text;
-        start.english = u"in calendar week " + QString::number(m.captured(1).toInt())
-                        + (yearText.isEmpty() ? QString() : u" of " + yearText);
+        // An English reader counts no weeks: the week's Monday, in the year given or the next
+        // such week from today.
+        const int number = m.captured(1).toInt();
+        const QDate monday = weekMonday(number, yearText.isEmpty() ? 0 : yearText.toInt(), forms.today());
+        start.english = monday.isValid()
+                            ? QString(u"in the week of " + LetterHead::englishDate(monday, american))
+                            : QString(u"in calendar week " + QString::number(number)
+                                      + (yearText.isEmpty() ? QString() : u" of " + yearText));
         return start;
     }
     // A span after an event ("3 Monate nach Zusage"): the event takes the word a sentence needs
@@ -756,7 +791,10 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             break;
         case 1:
             texts[0] = QStringLiteral("Es wäre schön, wenn ich die Arbeit bei Ihnen kurzfristig beginnen könnte.");
-            texts[1] = u"Es wäre schön, wenn ich die Arbeit bei Ihnen " + start.german + u" aufnehmen könnte.";
+            // A start left to an agreement is no time one wishes for.
+            texts[1] = byAgreement(start.german) ? QString(u"Die Arbeit bei Ihnen könnte ich " + start.german + u" aufnehmen.")
+                                                 : QString(u"Es wäre schön, wenn ich die Arbeit bei Ihnen " + start.german
+                                                           + u" aufnehmen könnte.");
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde mich freuen, wenn ich die Arbeit "
                                       "bei Ihnen nach Ablauf der Kündigungsfrist aufnehmen könnte.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst "

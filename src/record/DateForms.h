@@ -30,6 +30,8 @@ public:
     // less than ninety years back ("05" → 2005, "85" → 1985, "37" → 1937 in 2026).
     static int fullYear(int twoDigitYear, int currentYear);
 
+    QDate today() const { return m_today(); }
+
 private:
     Clock m_today;
 };

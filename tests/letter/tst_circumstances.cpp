@@ -281,7 +281,7 @@ private Q_SLOTS:
         QTest::newRow("English d, one month") << u"EN"_qs << 0 << u"j"_qs << QString() << u"einen Monat"_qs
                                               << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of one month. "_qs;
         QTest::newRow("English d, calendar week") << u"EN"_qs << 0 << u"j"_qs << QString() << u"KW 14"_qs
-                                                  << u"Since I am currently employed, I could start work once my notice period ends in calendar week 14. "_qs;
+                                                  << u"Since I am currently employed, I could start work once my notice period ends in the week of 5 April 2027. "_qs;
         // Words the letter cannot put into English are left out rather than left German.
         QTest::newRow("English d, other words") << u"EN"_qs << 0 << u"j"_qs << QString() << u"laut Tarifvertrag"_qs
                                                 << u"Since I am currently employed, I could start after the notice period. "_qs;
@@ -346,12 +346,12 @@ private Q_SLOTS:
         QTest::newRow("span from now") << u"einen Monat"_qs << u"in einem Monat"_qs << u"in one month"_qs;
         // A calendar week; the applicant's own preposition before any form; a span after an
         // event: no "zum" before what is no date, and the English says the same.
-        QTest::newRow("calendar week") << u"KW 14"_qs << u"ab der KW 14"_qs << u"in calendar week 14"_qs;
-        QTest::newRow("calendar week and year") << u"KW 14/2027"_qs << u"ab der KW 14/2027"_qs << u"in calendar week 14 of 2027"_qs;
+        QTest::newRow("calendar week") << u"KW 14"_qs << u"ab der KW 14"_qs << u"in the week of 5 April 2027"_qs;
+        QTest::newRow("calendar week and year") << u"KW 14/2027"_qs << u"ab der KW 14/2027"_qs << u"in the week of 5 April 2027"_qs;
         QTest::newRow("from a month") << u"ab März 2027"_qs << u"ab März 2027"_qs << u"from March 2027"_qs;
         QTest::newRow("from a season") << u"ab Sommer 2027"_qs << u"ab Sommer 2027"_qs << u"from summer 2027"_qs;
         QTest::newRow("from a day without year") << u"ab dem 1. März"_qs << u"ab dem 1. März"_qs << u"on 1 March"_qs;
-        QTest::newRow("from a calendar week") << u"ab KW 14"_qs << u"ab KW 14"_qs << u"from calendar week 14"_qs;
+        QTest::newRow("from a calendar week") << u"ab KW 14"_qs << u"ab KW 14"_qs << u"from the week of 5 April 2027"_qs;
         QTest::newRow("span after the offer") << u"3 Monate nach Zusage"_qs << u"3 Monate nach Ihrer Zusage"_qs
                                               << u"three months after receiving your offer"_qs;
     }

@@ -666,6 +666,9 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
          QRegularExpression(u"(bringe ich (immer |gerne )?ein|übernehme ich gerne|bin ich gewohnt) und [^.]* und "_qs)},
         {"the English challenge of \"fields of activities and issues\"", QRegularExpression(u"activities and issues"_qs)},
         {"\"Mrs.\"", QRegularExpression(u"\\bMrs\\."_qs)},
+        // An English reader counts no weeks: a start is the week's date.
+        {"a calendar week in English", QRegularExpression(u"\\bcalendar week\\b"_qs)},
+        {"an agreement wished for as a time", QRegularExpression(u"Es wäre schön, wenn ich [^.]* nach (Absprache|Vereinbarung)"_qs)},
         {"a future arrangement in the present", QRegularExpression(u"\\bI am glad to agree\\b"_qs)},
         {"the stilted \"in the occupation of\"", QRegularExpression(u"in the occupation of"_qs)},
         {"a degree \"at\" its university, \"experience and practice\"",

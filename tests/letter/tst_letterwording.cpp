@@ -142,9 +142,9 @@ private Q_SLOTS:
             {u"06.2027", u"ab Juni 2027", u"in June 2027"},
             {u"ab 09/2027", u"ab September 2027", u"from September 2027"},
             {u"ab 10/27", u"ab Oktober 2027", u"from October 2027"},
-            {u"KW 14", u"ab der KW 14", u"in calendar week 14"},
-            {u"KW 3/2027", u"ab der KW 3/2027", u"in calendar week 3 of 2027"},
-            {u"ab KW 14", u"ab KW 14", u"from calendar week 14"},
+            {u"KW 14", u"ab der KW 14", u"in the week of 5 April 2027"},
+            {u"KW 3/2027", u"ab der KW 3/2027", u"in the week of 18 January 2027"},
+            {u"ab KW 14", u"ab KW 14", u"from the week of 5 April 2027"},
             {u"Anfang Mai 2027", u"Anfang Mai 2027", u"at the beginning of May 2027"},
             {u"Mitte Juni", u"Mitte Juni", u"in mid-June"},
             {u"sofort", u"ab sofort", u"immediately"},
@@ -211,7 +211,7 @@ private Q_SLOTS:
                                    << employed + u"I could start work once my notice period ends on 30 September 2027. "_qs;
         QTest::newRow("end of a month") << u"Ende März 2027"_qs
                                         << employed + u"I could start work once my notice period ends at the end of March 2027. "_qs;
-        QTest::newRow("calendar week") << u"KW 14"_qs << employed + u"I could start work once my notice period ends in calendar week 14. "_qs;
+        QTest::newRow("calendar week") << u"KW 14"_qs << employed + u"I could start work once my notice period ends in the week of 5 April 2027. "_qs;
         QTest::newRow("start from a day") << u"ab 1. April 2027"_qs
                                           << employed + u"I will be available from 1 April 2027, once my notice period has ended. "_qs;
         QTest::newRow("period") << u"3 Monate"_qs
