@@ -111,8 +111,11 @@ FileWritten LebenAssi::writeAutosave(AutosaveSet &set)
 LebenAssi::~LebenAssi()
 {
     // QWidget's destructor closes the window and moves the focus out of a box; by then only a
-    // QWidget is left of this window.
+    // QWidget is left of this window. A grid's open editor still writes its cell into the record
+    // then, but the pages' questions must no longer reach this window's members.
     m_boxes->windowGoing();
+    for (CvStepPage *page : std::as_const(m_stepPages))
+        disconnect(page, nullptr, this, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
