@@ -110,10 +110,13 @@ FileWritten LebenAssi::writeAutosave(AutosaveSet &set)
 
 LebenAssi::~LebenAssi()
 {
-    // QWidget's destructor closes the window and moves the focus out of a box; by then only a
-    // QWidget is left of this window. A grid's open editor still writes its cell into the record
-    // then, but the pages' questions must no longer reach this window's members.
+    // QWidget's destructor closes the window and moves the focus out of a box or a grid cell; by
+    // then only a QWidget is left of this window. So a cell still being edited goes into the
+    // record now, while the window is whole, and what the pages and the grid report later no
+    // longer reaches this window's members.
+    (void)m_jobs->commitGrid();
     m_boxes->windowGoing();
+    disconnect(&m_jobs->model(), nullptr, this, nullptr);
     for (CvStepPage *page : std::as_const(m_stepPages))
         disconnect(page, nullptr, this, nullptr);
 }

@@ -437,6 +437,14 @@ private Q_SLOTS:
         QCOMPARE(r.Arbeitsort1, u"Hamburg-Nord"_s);
         QCOMPARE(r.FlagStelle1, 1);
         QCOMPARE(p.asker.unexpected, 0);
+
+        // The window destroyed with the cell still open, as at the program's end: what was typed
+        // is in the record, and the data count as changed.
+        p.state.app.file.DatenGeaendertFlag = 0;
+        QTest::keyClicks(editor, u"-Ost"_s);
+        p.windows.unloadAll();
+        QCOMPARE(r.Arbeitsort1, u"Hamburg-Nord-Ost"_s);
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, -1);
     }
 };
 
