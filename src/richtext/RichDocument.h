@@ -134,7 +134,9 @@ public:
     static constexpr double LayoutScale = 15.0; // layout pixels per unit
     static double toLayout(double units) { return units * LayoutScale; }
     static double fromLayout(double layout) { return layout / LayoutScale; }
-    // Block margins and indents are in layout pixels (Qt does not scale them).
+    // Block margins at the sides and indents are in layout pixels (Qt does not scale them); the
+    // space above and below a paragraph is in units, which Qt scales to its device as it does the
+    // page's margins.
     static double twipsToLayout(double twips) { return toLayout(toUnits(twips)); }
     static int layoutToTwips(double layout) { return toTwips(fromLayout(layout)); }
     // Qt places laid-out text in 26.6 fixed point: beyond 2^25 layout pixels (about 1 990 pages

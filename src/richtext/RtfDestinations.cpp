@@ -397,9 +397,9 @@ QTextBlockFormat Destinations::blockFormat(const ParaState &p) const
     if (p.fi)
         f.setTextIndent(RichDocument::twipsToLayout(p.fi));
     if (p.sb)
-        f.setTopMargin(RichDocument::twipsToLayout(p.sb));
+        f.setTopMargin(RichDocument::toUnits(p.sb));
     if (p.sa)
-        f.setBottomMargin(RichDocument::twipsToLayout(p.sa));
+        f.setBottomMargin(RichDocument::toUnits(p.sa));
     if (p.sl > 0 && p.slmult)
         f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
     else if (p.sl > 0)

@@ -202,9 +202,9 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
         appendNumber(out, "\\fi", RichDocument::layoutToTwips(bf.textIndent()));
     // The space the layout added above a paragraph for its widow control is no part of it.
     if (const double top = bf.topMargin() - bf.doubleProperty(RichProperty::WidowShift); top != 0)
-        appendNumber(out, "\\sb", RichDocument::layoutToTwips(top));
+        appendNumber(out, "\\sb", RichDocument::toTwips(top));
     if (bf.bottomMargin() != 0)
-        appendNumber(out, "\\sa", RichDocument::layoutToTwips(bf.bottomMargin()));
+        appendNumber(out, "\\sa", RichDocument::toTwips(bf.bottomMargin()));
     switch (bf.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
         appendNumber(out, "\\sl", qRound(bf.lineHeight() * 240.0 / 100.0));

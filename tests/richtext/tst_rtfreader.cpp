@@ -305,12 +305,13 @@ private Q_SLOTS:
         QCOMPARE(blockOf(b, QStringLiteral("rechts")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(blockOf(b, QStringLiteral("block")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
         const QTextBlockFormat indent = blockOf(b, QStringLiteral("einzug")).blockFormat();
-        // Block margins are in layout pixels (Qt does not scale them to its layout device).
+        // Side margins are in layout pixels (Qt does not scale them to its layout device); the
+        // space above and below is in units, which Qt scales (paragraphSpacing shows it on the page).
         QCOMPARE(indent.leftMargin(), RichDocument::twipsToLayout(720));
         QCOMPARE(indent.rightMargin(), RichDocument::twipsToLayout(360));
         QCOMPARE(indent.textIndent(), RichDocument::twipsToLayout(-360));
-        QCOMPARE(indent.topMargin(), RichDocument::twipsToLayout(120));
-        QCOMPARE(indent.bottomMargin(), RichDocument::twipsToLayout(240));
+        QCOMPARE(indent.topMargin(), RichDocument::toUnits(120));
+        QCOMPARE(indent.bottomMargin(), RichDocument::toUnits(240));
         const QTextBlockFormat oneHalf = blockOf(b, QStringLiteral("anderthalb")).blockFormat();
         QCOMPARE(oneHalf.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
         QCOMPARE(oneHalf.lineHeight(), 150.0);
@@ -941,6 +942,42 @@ private Q_SLOTS:
 
     // A long list, with bullets or numbered, stays a list to its last paragraph (it is read in
     // lists of a length the layout bears); written back, every paragraph keeps its marker.
+    // Space before and after a paragraph is set as the page shows it: in a layout of one
+    // pixel per twip, the gap between two paragraphs' lines is the larger of the first's space
+    // after and the second's space before; written out again, the spacing is the same.
+    void paragraphSpacing_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("6 pt after") << 0 << 120;
+        QTest::newRow("12 pt before") << 240 << 0;
+        QTest::newRow("both, before larger") << 360 << 200;
+        QTest::newRow("both, after larger") << 100 << 480;
+    }
+    void paragraphSpacing()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Eins\\par\\pard\\sb" + QByteArray::number(before)
+                               + "\\sa" + QByteArray::number(after) + " Zwei\\par\\pard Drei\\par}";
+        std::unique_ptr<RichDocument> doc(parsed(rtf));
+        doc->layoutPages();
+        QCOMPARE(RichDocument::toLayout(RichDocument::toUnits(1)), 1.0); // a layout pixel is a twip
+        const auto top = [&](const QString &text) { return blockOf(doc->body(), text).layout()->position().y(); };
+        const auto bottom = [&](const QString &text) {
+            const QTextLayout *layout = blockOf(doc->body(), text).layout();
+            return layout->position().y() + layout->boundingRect().height();
+        };
+        QCOMPARE(qRound(top(QStringLiteral("Zwei")) - bottom(QStringLiteral("Eins"))), before);
+        QCOMPARE(qRound(top(QStringLiteral("Drei")) - bottom(QStringLiteral("Zwei"))), after);
+        RichDocument again;
+        QVERIFY(again.setRtf(doc->toRtf()));
+        const QTextBlockFormat read = blockOf(doc->body(), QStringLiteral("Zwei")).blockFormat();
+        const QTextBlockFormat reread = blockOf(again.body(), QStringLiteral("Zwei")).blockFormat();
+        QCOMPARE(reread.topMargin(), read.topMargin());
+        QCOMPARE(reread.bottomMargin(), read.bottomMargin());
+    }
+
     void longListStaysAList_data()
     {
         QTest::addColumn<bool>("numbered");
