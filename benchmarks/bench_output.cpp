@@ -253,10 +253,12 @@ private:
         for (const double count : std::as_const(later))
             figures << kdbench::millions(count);
         const double most = *std::max_element(later.cbegin(), later.cend());
-        qInfo("PDF of the shown CV in instructions: the first %s, the next four %s (goal under 80 M each); "
-              "after a typed letter %s",
+        qInfo("PDF of the shown CV in instructions: the first %s, the next four %s; after a typed letter %s "
+              "(goal under 80 M each after the first)",
               qPrintable(kdbench::millions(first)), qPrintable(figures.join(u", "_s)), qPrintable(kdbench::millions(typed)));
-        QVERIFY2(most < 80e6, "a PDF after the first costs 80 M instructions or more");
+        QVERIFY2(most < 80e6, "a PDF of the same text again costs 80 M instructions or more");
+        // A typed letter makes the PDF anew; its fonts are the run's, made for the first.
+        QVERIFY2(typed < 80e6, "the PDF after a typed letter costs 80 M instructions or more");
     }
 };
 

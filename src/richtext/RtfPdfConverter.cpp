@@ -2,6 +2,7 @@
 
 #include "record/AtomicFile.h"
 #include "richtext/PageRenderer.h"
+#include "richtext/PdfFontCache.h"
 #include "richtext/RichDocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -102,7 +103,7 @@ Expected<QByteArray, RichTextError> print(const RichDocument &document, const QS
     writer.setCreator(QStringLiteral("KARVOLIN-DEXAMORA"));
     writer.setTitle(title);
     PageRenderer renderer(document);
-    if (!renderer.print(&writer))
+    if (!renderer.print(&writer, PdfFontCache::serveFonts))
         return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
     buffer.close();
     if (pdf.isEmpty())
