@@ -2,6 +2,7 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 
+#include "DocumentText.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -19,18 +20,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tool(const char *name)
+// The fonts of a PDF as pdffonts lists them, one a line.
+QStringList fontsOf(const QString &pdf)
 {
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
+    QProcess pdffonts;
+    pdffonts.start(QStandardPaths::findExecutable(u"pdffonts"_s), {pdf});
+    if (!pdffonts.waitForFinished(30000) || pdffonts.exitCode() != 0)
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // Below the heading and its rule.
+    return QString::fromUtf8(pdffonts.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2);
 }
 
 // RTF of a text, with its non-ASCII characters as \u escapes.
@@ -131,9 +129,9 @@ private Q_SLOTS:
     // font as a subset.
     void pdfsOfChangingTexts()
     {
-        const QString pdftotext = tool("pdftotext");
-        const QString pdffonts = tool("pdffonts");
-        QVERIFY2(!pdftotext.isEmpty() && !pdffonts.isEmpty(), "poppler-utils missing: run scripts/install-deps");
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()
+                     && !QStandardPaths::findExecutable(u"pdffonts"_s).isEmpty(),
+                 "poppler-utils missing: run scripts/install-deps");
         const QStringList first = wordsOf(FirstText);
         QStringList typed = first;
         typed[20] += u'a';
@@ -153,10 +151,10 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(*pdf) == pdf->size());
             file.close();
-            const QString text = run(pdftotext, {path, u"-"_s}).simplified();
+            const QString text = kd::test::pageTexts(path).join(QString());
             for (const QString &word : texts.at(i))
                 QVERIFY2(text.contains(word), qPrintable(name + u": "_s + word + u" not in "_s + text));
-            const QStringList fonts = run(pdffonts, {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+            const QStringList fonts = fontsOf(path);
             QVERIFY2(fonts.size() >= 3, qPrintable(fonts.join(u'\n'))); // sans, its bold, serif at least
             // Embedded, with a map back to text ("emb", "sub", "uni"; Qt names its subsets in the
             // font descriptor only, so pdffonts does not see them as subsets).
