@@ -196,14 +196,22 @@ private Q_SLOTS:
             countPdfs(editor->document());
             return;
         }
+        // Each PDF after a letter typed, as the text changes between two PDFs the user asks for;
+        // the same text again is answered from the last PDF.
         QList<qint64> times;
+        QList<qint64> again;
         QElapsedTimer clock;
         for (int i = 0; i < 11; ++i) {
+            QTextCursor(editor->document().body()).insertText(u"a"_s);
             clock.start();
             QVERIFY(RtfPdfConverter::toPdf(editor->document()));
             times << clock.nsecsElapsed();
+            clock.start();
+            QVERIFY(RtfPdfConverter::toPdf(editor->document()));
+            again << clock.nsecsElapsed();
         }
         std::sort(times.begin(), times.end());
+        std::sort(again.begin(), again.end());
         QList<qint64> saves;
         for (int i = 0; i < 5; ++i) {
             clock.start();
@@ -224,9 +232,11 @@ private Q_SLOTS:
             editor->document().body()->print(&writer);
             stock << double(clock.nsecsElapsed()) / 1e6;
         }
-        qInfo("PDF of the shown %d-page CV: median %.2f ms before the disk write (goal 20 ms); "
-              "saving the text with its PDF %.2f ms; QTextDocument::print of the same text %.2f ms (load %.1f)",
-              pages, double(times.at(times.size() / 2)) / 1e6, double(saves.at(saves.size() / 2)) / 1e6,
+        qInfo("PDF of the shown %d-page CV after a typed letter: median %.2f ms before the disk write (goal 20 ms), "
+              "of the same text again %.2f ms; saving the text with its PDF %.2f ms; QTextDocument::print of the "
+              "same text %.2f ms (load %.1f)",
+              pages, double(times.at(times.size() / 2)) / 1e6, double(again.at(again.size() / 2)) / 1e6,
+              double(saves.at(saves.size() / 2)) / 1e6,
               kdbench::spread(stock).median, kdbench::machineLoad());
         QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
     }
@@ -235,12 +245,14 @@ private:
     static void countPdfs(RichDocument &document)
     {
         kdbench::CountedSpans spans;
-        const auto counted = [&spans, &document] {
+        qsizetype bytes = 0;
+        const auto counted = [&spans, &document, &bytes] {
             spans.start();
             const auto pdf = RtfPdfConverter::toPdf(document);
             const qint64 count = spans.stop();
             if (!pdf || !pdf->startsWith("%PDF") || count <= 0)
                 qFatal("no PDF of the CV, or its instructions could not be read");
+            bytes = pdf->size();
             return double(count);
         };
         const double first = counted();
@@ -253,10 +265,13 @@ private:
         for (const double count : std::as_const(later))
             figures << kdbench::millions(count);
         const double most = *std::max_element(later.cbegin(), later.cend());
-        qInfo("PDF of the shown CV in instructions: the first %s, the next four %s (goal under 80 M each); "
-              "after a typed letter %s",
-              qPrintable(kdbench::millions(first)), qPrintable(figures.join(u", "_s)), qPrintable(kdbench::millions(typed)));
-        QVERIFY2(most < 80e6, "a PDF after the first costs 80 M instructions or more");
+        qInfo("PDF of the shown CV in instructions: the first %s, the next four %s; after a typed letter %s "
+              "(goal under 80 M each after the first); %lld bytes",
+              qPrintable(kdbench::millions(first)), qPrintable(figures.join(u", "_s)), qPrintable(kdbench::millions(typed)),
+              qlonglong(bytes));
+        QVERIFY2(most < 80e6, "a PDF of the same text again costs 80 M instructions or more");
+        // A typed letter makes the PDF anew; its fonts are the run's, made for the first.
+        QVERIFY2(typed < 80e6, "the PDF after a typed letter costs 80 M instructions or more");
     }
 };
 

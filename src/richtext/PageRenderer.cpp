@@ -376,7 +376,7 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
     painter->restore();
 }
 
-RichTextDone PageRenderer::print(QPagedPaintDevice *device) const
+RichTextDone PageRenderer::print(QPagedPaintDevice *device, const std::function<void(QPaintEngine *)> &finishing) const
 {
     const PageSetup &p = m_document.pageSetup();
     const bool landscape = p.paperWidth > p.paperHeight;
@@ -404,6 +404,8 @@ RichTextDone PageRenderer::print(QPagedPaintDevice *device) const
         }
         paintPage(&painter, i, target, hidden, -1, QRectF(), &walkStart);
     }
+    if (finishing)
+        finishing(painter.paintEngine());
     if (!painter.end())
         return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotFinished)};
     return {};

@@ -8,7 +8,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPageLayout;
+class QPaintEngine;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -35,9 +38,10 @@ public:
                    const QList<QAbstractTextDocumentLayout::Selection> &overlays = {},
                    int cursorPosition = -1, const QRectF &exposed = QRectF()) const;
 
-    // Prints every page onto a PDF writer or printer, sized to the document's paper.
+    // Prints every page onto a PDF writer or printer, sized to the document's paper; `finishing`,
+    // where given, sees the device's engine after the last page, before the engine ends.
     // NotPrinted where the device takes no page, NotFinished where it does not finish them.
-    RichTextDone print(QPagedPaintDevice *device) const;
+    RichTextDone print(QPagedPaintDevice *device, const std::function<void(QPaintEngine *)> &finishing = {}) const;
 
     // A document's paper and margins (twips) as a printer's page layout (points), and back: a
     // value within a point of the document's own stays as it was, as page dialogs work in whole

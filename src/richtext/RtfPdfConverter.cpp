@@ -2,6 +2,7 @@
 
 #include "record/AtomicFile.h"
 #include "richtext/PageRenderer.h"
+#include "richtext/PdfFontCache.h"
 #include "richtext/RichDocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -102,7 +103,7 @@ Expected<QByteArray, RichTextError> print(const RichDocument &document, const QS
     writer.setCreator(QStringLiteral("KARVOLIN-DEXAMORA"));
     writer.setTitle(title);
     PageRenderer renderer(document);
-    if (!renderer.print(&writer))
+    if (!renderer.print(&writer, PdfFontCache::serveFonts))
         return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
     buffer.close();
     if (pdf.isEmpty())
@@ -115,8 +116,8 @@ Expected<QByteArray, RichTextError> print(const RichDocument &document, const QS
 Expected<QByteArray, RichTextError> RtfPdfConverter::toPdf(const RichDocument &document, const QString &title)
 {
     // The PDF of a text is made again and again as it is saved, sent and attached: the last one
-    // is kept with its text, as most of its making is the fonts' embedding, the same for the same
-    // text.
+    // is kept with its text, and the same text is answered with it. A changed text is drawn anew;
+    // its fonts' embedding reads what does not change from PdfFontCache.
     struct Last
     {
         std::mutex mutex;
