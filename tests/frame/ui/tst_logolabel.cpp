@@ -20,9 +20,9 @@ QImage imageOf(QWidget &widget)
 
 } // namespace
 
-// The main window's logo looks as a centred rich-text label with its text looks: the same
-// pixels, in a widget high enough for the text and in one too low for it (then from the top),
-// after its font changed too.
+// The main window's logo draws its rich text as a centred label does: the same pixels in a
+// widget high enough for the text, in one too low for it (then from the top) and in one too
+// narrow, and after its font changed.
 class TestLogoLabel : public QObject
 {
     Q_OBJECT
