@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QPixmap>
+#include <QScreen>
 #include <QProcessEnvironment>
 
 using namespace kd;
@@ -18,7 +20,9 @@ using namespace Qt::StringLiterals;
 // The program's start as bench_start measures it, in a process linked as the program is (without
 // Qt Test, whose loading the program does not pay).
 //   kd_start_program --prepare HOME [--rows N] [--reminder]
-//   kd_start_program --program --home HOME [--title] [--until Main1|Vantor|NeuAlt]
+//   kd_start_program --program --home HOME [--title] [--until Main1|Vantor|NeuAlt] [--grab FILE]
+// --grab saves the screen under the window of `--until` as a PNG at its first paint, to compare
+// what the user sees at that moment before and after a change.
 
 namespace {
 
@@ -102,7 +106,20 @@ int runProgramProcess(int argc, char **argv)
         wanted << u"Vantor"_s;
     if (title && until != u"Main1")
         wanted << u"Main1"_s << u"Main1-hidden"_s;
-    kdbench::PaintStamps stamps({u"Main1"_s, u"Vantor"_s, u"NeuAlt"_s}, wanted);
+    const QString grab = valueOf(args, u"--grab"_s);
+    const auto grabWindow = [until, grab] {
+        if (grab.isEmpty())
+            return;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != until || !window->isVisible())
+                continue;
+            const QRect frame = window->frameGeometry();
+            const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+            if (!shot.save(grab, "PNG"))
+                qFatal("%s could not be written", qPrintable(grab));
+        }
+    };
+    kdbench::PaintStamps stamps({u"Main1"_s, u"Vantor"_s, u"NeuAlt"_s}, wanted, grabWindow);
     ProgramOptions options;
     options.title = title;
     return runProgram(app, options);

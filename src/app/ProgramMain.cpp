@@ -10,6 +10,7 @@
 #include "frame/main/ui/Main1.h"
 #include "session/ui/MessageBoxAsker.h"
 #include "session/ui/ModalLoops.h"
+#include "session/ui/ProgramStyle.h"
 #include "session/ui/QtFileDialogs.h"
 #include "app/WindowSetup.h"
 #include "platform/FolderSetup.h"
@@ -57,6 +58,7 @@ void applyProgramLook(QApplication &app)
     // A panel's text colour reaches the texts on it under the style sheets too: Qt would give
     // them the desktop's colour, unreadable on the light faces the program paints on a dark desktop.
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    ProgramStyle::install();
     QFont font(QStringLiteral("Liberation Sans"), 9);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);

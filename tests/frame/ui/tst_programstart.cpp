@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QLabel>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -118,6 +119,17 @@ private Q_SLOTS:
         options.animate = true;
         p.windows.load<Main1>(WindowNames::Main1)->start(options);
         p.timers.advance(2500); // the version shows: the last pause of 3 s begins
+        // The title shows all its texts, which it builds only when it runs.
+        const auto *title = p.windows.find<Main1>(WindowNames::Main1);
+        QVERIFY(title && title->isVisible());
+        const auto shown = [title](const QString &name) {
+            const auto *label = title->findChild<QLabel *>(name);
+            return label && label->isVisible() ? label->text() : QString();
+        };
+        QCOMPARE(shown(u"Label1"_s), u"KARVOLIN"_s);
+        QCOMPARE(shown(u"Label2"_s), u"DEXAMORA  2012"_s);
+        QCOMPARE(shown(u"Label6"_s), u"Meridal"_s);
+        QCOMPARE(shown(u"VersionsnummerAnzeige"_s), u"4.3"_s);
         QTRY_VERIFY(p.windows.isLoaded(WindowNames::Vantor));
         QVERIFY(!p.vantor()->isVisible());
         QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(0));

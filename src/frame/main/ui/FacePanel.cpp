@@ -60,6 +60,9 @@ FacePanel::FacePanel(const Face &face, QWidget *parent)
     palette.setColor(QPalette::Dark, face.face.darker(150));
     palette.setColor(QPalette::Shadow, face.face.darker(300));
     m_controls = palette;
+    // A face drawn as rectangles covers every pixel of the panel: what lies beneath it is not
+    // painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, drawnAsRectangles() && face.face.alpha() == 255);
 }
 
 bool FacePanel::event(QEvent *event)
@@ -88,12 +91,18 @@ bool FacePanel::hasPanelPalette(const QPalette &palette) const
     return true;
 }
 
+bool FacePanel::drawnAsRectangles() const
+{
+    const bool framed = m_face.border.isValid() && m_face.borderWidth > 0;
+    return !framed || m_face.edges != (Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+}
+
 void FacePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRectF outer = rect();
     const bool framed = m_face.border.isValid() && m_face.borderWidth > 0;
-    if (!framed || m_face.edges != (Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge)) {
+    if (drawnAsRectangles()) {
         // A face without corners, with its border on some edges.
         painter.fillRect(outer, m_face.face);
         if (!framed)
@@ -109,13 +118,51 @@ void FacePanel::paintEvent(QPaintEvent *)
             painter.fillRect(QRectF(outer.left(), outer.bottom() - w, outer.width(), w), m_face.border);
         return;
     }
+    // The rounded outline costs more to draw than to copy: over a plain face with nothing else
+    // beneath its corners it is drawn once onto that face and copied at every later paint, which
+    // gives the same pixels.
+    const QColor beneath = faceBeneath();
+    if (!beneath.isValid()) {
+        drawRounded(painter);
+        return;
+    }
+    if (m_drawn.size() != size() || m_drawnOn != beneath) {
+        m_drawn = QPixmap(size());
+        m_drawn.fill(beneath);
+        QPainter onto(&m_drawn);
+        drawRounded(onto);
+        m_drawnOn = beneath;
+    }
+    painter.drawPixmap(0, 0, m_drawn);
+}
+
+void FacePanel::drawRounded(QPainter &painter) const
+{
     // The border as a line along the outline's inside, the face within it.
     const qreal w = m_face.borderWidth;
     painter.setRenderHint(QPainter::Antialiasing, m_face.radius > 0);
     painter.setPen(QPen(m_face.border, w));
     painter.setBrush(m_face.face);
     const qreal r = qMax<qreal>(0, m_face.radius - w / 2);
-    painter.drawRoundedRect(outer.adjusted(w / 2, w / 2, -w / 2, -w / 2), r, r);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2), r, r);
+}
+
+QColor FacePanel::faceBeneath() const
+{
+    // On whole pixels only, on a panel without border whose face covers it, and where no other
+    // control of that panel lies beneath this one.
+    const auto *panel = dynamic_cast<const FacePanel *>(parentWidget());
+    if (!panel || !panel->testAttribute(Qt::WA_OpaquePaintEvent) || panel->m_face.border.isValid()
+        || devicePixelRatioF() != 1)
+        return {};
+    for (const QObject *sibling : panel->children()) {
+        if (sibling == this)
+            return panel->m_face.face;
+        const auto *widget = qobject_cast<const QWidget *>(sibling);
+        if (widget && !widget->isWindow() && widget->isVisible() && widget->geometry().intersects(geometry()))
+            return {};
+    }
+    return {};
 }
 
 void TextLook::applyTo(QWidget *widget) const

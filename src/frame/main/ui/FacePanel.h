@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QPalette>
+#include <QPixmap>
 
 class QLabel;
 
@@ -35,10 +36,18 @@ protected:
 private:
     // Whether `palette` holds the panel's shades already, inherited.
     bool hasPanelPalette(const QPalette &palette) const;
+    // Whether the face is drawn as rectangles (no border or not all round), else as a rounded outline.
+    bool drawnAsRectangles() const;
+    // The face and border with round corners.
+    void drawRounded(QPainter &painter) const;
+    // The plain face its corners show, where that is all they show; none otherwise.
+    QColor faceBeneath() const;
 
     Face m_face;
     QPalette m_controls; // the panel's palette, which the controls on it take
     bool m_handedOn = false; // the panel has its palette
+    QPixmap m_drawn; // the rounded face as last drawn, on the face of m_drawnOn
+    QColor m_drawnOn;
 };
 
 // How a text of the work area looks: its colour and, over the font it inherits, its size and

@@ -44,10 +44,18 @@ Main1::Main1(AppContext &ctx)
     : AppWindow(ctx, WindowNames::Main1, QStringLiteral("Main"), Frame{false, false})
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    place(this, 0, 0, 7200, 3600);
+    ProgramStart::load(ctx);
+}
+
+Main1::~Main1() = default;
+
+void Main1::buildTitle()
+{
+    if (m_frame)
+        return;
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#Main1 { background: #ffffff; }"));
-    place(this, 0, 0, 7200, 3600);
-
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     place(m_frame, 0, 0, 6600, 3000);
@@ -84,17 +92,18 @@ Main1::Main1(AppContext &ctx)
     m_shadow1->lower();
     m_shadow2->lower();
     m_editionShadow->lower();
-
-    ProgramStart::load(ctx);
 }
-
-Main1::~Main1() = default;
 
 void Main1::start(const Options &options)
 {
     m_options = options;
     ProgramState &s = m_ctx.state;
     ProgramStart::prepare(m_ctx, options.kommandozeile, QDate::currentDate());
+    // Without the title nothing of it is seen: its window is not shown, and its widgets are
+    // not built.
+    if (!options.animate)
+        return;
+    buildTitle();
 
     // The title, centred.
     m_frame->move((width() - m_frame->width()) / 2, (height() - m_frame->height()) / 2);
@@ -109,13 +118,6 @@ void Main1::start(const Options &options)
     m_shadow1->show();
     m_shadow2->show();
 
-    if (!options.animate) {
-        for (int i = 0; i < 4; ++i)
-            step(i);
-        m_frame->hide();
-        m_shape->hide();
-        return;
-    }
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
@@ -157,10 +159,7 @@ void Main1::step(int index)
         m_version->setText(ProgramStart::versionNumber(s));
         m_version->show();
         // The title's last pause builds the main window and paints it off screen, so that it
-        // shows at once when the title ends. Without the title the window is shown right away:
-        // painted off screen first, it would be painted twice.
-        if (!m_options.animate)
-            break;
+        // shows at once when the title ends.
         runQueuedWhileAlive([ctx = &m_ctx] {
             if (auto *main = ctx->windows.load<Vantor>(WindowNames::Vantor))
                 main->prepareFirstPaint();

@@ -43,18 +43,20 @@ public:
     static void showMainWindow(AppContext &ctx, const std::function<void(int)> &pause = {});
 
 private:
+    // The title's frame and texts, built only when the title runs.
+    void buildTitle();
     void step(int index);
 
     Options m_options;
-    QFrame *m_frame;
-    QFrame *m_shape;
-    QLabel *m_line1;
-    QLabel *m_line2;
-    QLabel *m_shadow1;
-    QLabel *m_shadow2;
-    QLabel *m_edition;
-    QLabel *m_editionShadow;
-    QLabel *m_version;
+    QFrame *m_frame = nullptr;
+    QFrame *m_shape = nullptr;
+    QLabel *m_line1 = nullptr;
+    QLabel *m_line2 = nullptr;
+    QLabel *m_shadow1 = nullptr;
+    QLabel *m_shadow2 = nullptr;
+    QLabel *m_edition = nullptr;
+    QLabel *m_editionShadow = nullptr;
+    QLabel *m_version = nullptr;
     // The title's steps, one after the other, on the context's timers.
     std::unique_ptr<IntervalTimer> m_titleTimer;
     int m_nextStep = 0;

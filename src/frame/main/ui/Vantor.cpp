@@ -1,6 +1,7 @@
 #include "frame/main/ui/Vantor.h"
 #include "frame/jobfeed/ui/JobFeedPanel.h"
 #include "frame/main/ui/FacePanel.h"
+#include "frame/main/ui/LogoLabel.h"
 #include "frame/main/ui/SideBarTools.h"
 #include "session/WindowNames.h"
 
@@ -233,13 +234,12 @@ void Vantor::buildLeftPanel(QWidget *area)
 void Vantor::buildWorkArea(QWidget *area)
 {
     // The logo in the middle of the work area.
-    QLabel *logo = panelLabel(QStringLiteral("LogoImage"), QString(), area);
-    logo->setWordWrap(false);
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setText(QStringLiteral("<div style='font-size:30pt; font-weight:bold; color:#1a3d6e;'>KARVOLIN"
-                                 "<span style='color:#c0601f;'>DEXAMORA</span></div>"
-                                 "<div style='font-size:12pt; color:#4a5d78;'>Bewerbung schreiben – "
-                                 "Schritt für Schritt</div>"));
+    auto *logo = new LogoLabel(QStringLiteral("<div style='font-size:30pt; font-weight:bold; color:#1a3d6e;'>KARVOLIN"
+                                              "<span style='color:#c0601f;'>DEXAMORA</span></div>"
+                                              "<div style='font-size:12pt; color:#4a5d78;'>Bewerbung schreiben – "
+                                              "Schritt für Schritt</div>"),
+                               area);
+    logo->setObjectName(QStringLiteral("LogoImage"));
     logo->installEventFilter(this);
     QLabel *edition = panelLabel(QStringLiteral("FirmaLogoImage"), QStringLiteral("Meridal"), area,
                             {.colour = QColor(0x5c, 0x6b, 0x80), .pointSize = 11, .italic = true});
@@ -662,6 +662,7 @@ void Vantor::prepareFirstPaint()
     if (isVisible())
         return;
     buildDeferred();
+    (void)winId();
     (void)grab();
 }
 

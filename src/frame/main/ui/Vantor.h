@@ -68,8 +68,9 @@ public:
     void requestClose();
     // Places the wait panel in the work area (after the start window showed this window).
     void placeWaitPanel();
-    // While the window is hidden: builds what it left for later and paints it once off screen,
-    // so that its first paint on screen finds the styles, layouts, fonts and icons ready.
+    // While the window is hidden: builds what it left for later, makes its window on the desktop
+    // (not yet mapped, with its pointer shapes) and paints it once off screen, so that its first
+    // paint on screen finds the styles, layouts, fonts and icons ready.
     void prepareFirstPaint();
     // Runs `work` once the window has first been painted on screen (at once, queued, when it has).
     void afterFirstPaint(std::function<void()> work);
