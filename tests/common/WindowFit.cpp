@@ -1,5 +1,6 @@
 #include "WindowFit.h"
 
+#include "frame/main/ui/LogoLabel.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/ui/ElidingButton.h"
 #include "session/ui/ElidingLabel.h"
@@ -69,6 +70,16 @@ bool isRichLabel(const QLabel *label)
            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
+// The rich text a label or the logo shows, or a null text where it shows none.
+QString richText(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w); label && isRichLabel(label))
+        return label->text();
+    if (const auto *logo = dynamic_cast<const LogoLabel *>(w))
+        return logo->html();
+    return {};
+}
+
 // An entry box: its whole face holds text the user types.
 bool isEntryBox(const QWidget *w)
 {
@@ -98,11 +109,11 @@ bool isPicture(const QWidget *w)
 QSize textSize(const QWidget *w, const QString &text)
 {
     const QFontMetrics fm(w->font());
-    if (const auto *label = qobject_cast<const QLabel *>(w); label && isRichLabel(label)) {
+    if (const QString rich = richText(w); !rich.isNull()) {
         QTextDocument doc;
         doc.setDefaultFont(w->font());
         doc.setDocumentMargin(0);
-        doc.setHtml(label->text());
+        doc.setHtml(rich);
         return doc.size().toSize();
     }
     int widest = 0;
@@ -205,7 +216,7 @@ QRect drawnRect(const QWidget *w)
     const QRect area = textArea(w);
     QSize size = textSize(w, text);
     size.rwidth() += iconRoom(w);
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment alignment = dynamic_cast<const LogoLabel *>(w) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         alignment = label->alignment();
         if (label->wordWrap()) {
@@ -409,14 +420,13 @@ void useLaptopScreen()
 
 QString shownText(const QWidget *w)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(w)) {
-        if (isRichLabel(label)) {
-            QTextDocument doc;
-            doc.setHtml(label->text());
-            return doc.toPlainText();
-        }
-        return label->buddy() ? withoutShortcutMarks(label->text()) : label->text();
+    if (const QString rich = richText(w); !rich.isNull()) {
+        QTextDocument doc;
+        doc.setHtml(rich);
+        return doc.toPlainText();
     }
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->buddy() ? withoutShortcutMarks(label->text()) : label->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return withoutShortcutMarks(button->text());
     if (const auto *box = qobject_cast<const QGroupBox *>(w))

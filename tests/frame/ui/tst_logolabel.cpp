@@ -1,5 +1,7 @@
 #include "frame/main/ui/LogoLabel.h"
 
+#include "WindowFit.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -68,6 +70,32 @@ private Q_SLOTS:
         const QImage labelImage = imageOf(parent);
         QVERIFY(labelImage != empty);
         QCOMPARE(logoImage, labelImage);
+    }
+
+    // The window walk's text check reads the logo as it reads a label: its words, and a logo cut
+    // by a room too narrow or too low for it.
+    void windowWalkSeesTheLogo_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("room around") << QSize(520, 100) << false;
+        QTest::newRow("too narrow") << QSize(200, 100) << true;
+        QTest::newRow("too low") << QSize(520, 40) << true;
+    }
+    void windowWalkSeesTheLogo()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, cut);
+        QWidget window;
+        window.resize(size);
+        auto *logo = new LogoLabel(kLogo, &window);
+        logo->setObjectName(u"LogoImage"_s);
+        logo->setGeometry(QRect(QPoint(), size));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(test::WindowFit::shownText(logo), u"KARVOLINDEXAMORA\nBewerbung schreiben – Schritt für Schritt"_s);
+        const QStringList found = test::WindowFit::textFaults(&window);
+        QCOMPARE(found.join(u' ').contains(u"LogoImage"_s), cut);
     }
 };
 

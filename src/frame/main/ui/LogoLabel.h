@@ -13,6 +13,9 @@ class LogoLabel : public QWidget
 public:
     LogoLabel(const QString &html, QWidget *parent);
 
+    // The rich text it shows.
+    const QString &html() const { return m_html; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
